@@ -129,7 +129,7 @@ def bounces(start, gap, count):
         start += gap * 0.76**bounce * random.uniform(0.85, 1.15)
 
 
-def tune(modes, notes, step):
+def tune(modes, notes, step=0.0):
     """Notes such as "C5 E5 G5+C6", `step` apart, where + joins those of a chord."""
 
     def pitch(note):
@@ -176,8 +176,8 @@ def take():
 
 
 def slowing(first, last, seconds):
-    """A speed that falls evenly, as a function of time."""
-    return lambda t: first + (last - first) * min(t / seconds, 1)
+    """A speed that falls evenly from time 0 to `seconds` and holds outside them, as a function of time."""
+    return lambda t: first + (last - first) * min(max(t / seconds, 0), 1)
 
 
 def passes(rate_at, seconds):
@@ -191,7 +191,7 @@ def passes(rate_at, seconds):
 def rolling(orbits_at, seconds):
     """A ball in a wooden bowl: it swells each time it comes round, and dulls as it slows."""
     bowl = noise(seconds, "highpass 140 lowpass 900 equalizer 310 5q 11 equalizer 540 6q 9")
-    track = noise(seconds, "bandpass 1700 1.2q lowpass 5000 equalizer 1250 9q 9 equalizer 2350 10q 8")
+    track = noise(seconds, "bandpass 1500 1.4q lowpass 3500 equalizer 1250 9q 9 equalizer 2350 10q 8")
     speeds = [orbits_at(t) / orbits_at(0) for t in times(seconds)]
     angles = accumulate(math.tau * orbits_at(t) / RATE for t in times(seconds))
     roll = [
@@ -205,7 +205,7 @@ def fun_roulette_spin():
     seconds = 118 * FRAME
     frets = knocks(WOOD, 1050, passes(slowing(24, 5, seconds), seconds - 0.15))
     ball = knocks(BALL, 2700, [*bounces(2.2, 0.2, 4), *bounces(2.95, 0.22, 8)])
-    return mix((0, 1, rolling(slowing(2.2, 0.4, seconds), seconds)), (0.05, 0.13, frets), (0, 0.42, ball))
+    return mix((0, 0.4, rolling(slowing(2.2, 0.4, seconds), seconds)), (0.05, 0.15, frets), (0, 0.42, ball))
 
 
 def table_spin():
@@ -213,14 +213,15 @@ def table_spin():
 
     So the ball never comes to rest here: it skips over the frets ahead of each possible end.
     """
-    seconds = (90 + 122 + 10) * FRAME
-    skips = [(45, 0.17, 3), (66, 0.21, 5), (90, 0.24, 8)]  # frame, first gap, bounces
-    skips += [(frame + wait, gap, count) for wait in (48, 96) for frame, gap, count in skips[1:]]
+    landing, longest_wait, spare = 122 * FRAME, 90 * FRAME, 10 * FRAME
+    seconds = longest_wait + landing + spare
+    skips = [(45, 0.17, 3), (68, 0.21, 6), (92, 0.23, 8)]  # frame, first gap, bounces
+    skips += [(frame + wait, gap, count) for wait in (45, 90) for frame, gap, count in skips[1:]]
     ball = knocks(BALL, 2700, [blow for frame, gap, count in skips for blow in bounces(frame * FRAME, gap, count)])
-    speed_at = slowing(2, 0.8, 122 * FRAME)
+    speed_at = slowing(2, 0.8, landing)
     frets = knocks(WOOD, 1050, passes(lambda t: 10 * speed_at(t), seconds - 0.3))
     # The roulette spin starts playing 10 ms in, where there must be no step.
-    return mix((0.01, 1, rolling(speed_at, seconds)), (0.1, 0.08, frets), (0, 0.42, ball))
+    return mix((0.01, 0.4, rolling(speed_at, seconds)), (0.1, 0.1, frets), (0, 0.42, ball))
 
 
 def ball_drop():
@@ -241,46 +242,39 @@ def target_spin():
     """Restarted on frame 50 of 121, so it keeps an even pace that far and slows only in its second run."""
     seconds, steady = (121 - 50) * FRAME, 50 * FRAME
     pace = slowing(15, 5, seconds - steady)
-    pegs = list(passes(lambda t: pace(max(t - steady, 0)), seconds - 0.05))
+    pegs = list(passes(lambda t: pace(t - steady), seconds - 0.05))
     drum = knocks(DRUM, 175, [(t, gain * (0.6 if beat % 5 else 1)) for beat, (t, gain) in enumerate(pegs)])
     return mix((0, 1, knocks(WOOD, 1250, pegs)), (0, 0.55, drum))
 
 
 def target_stop():
-    return mix((0, 1, latch(620)), (0.02, 0.35, tune(CHIME, "C6", 0)))
+    return mix((0, 1, latch(620)), (0.02, 0.35, tune(CHIME, "C6")))
 
 
 def triple_spin():
     """Three ratchets that drop out one by one, each with a note higher than the last."""
-    wheels = [(87, 760, "C5"), (142, 1010, "E5"), (167, 1350, "G5")]  # stop frame, pitch of its pegs, note
-    full_speed = 36 * FRAME
-    pace = slowing(15, 3, 167 * FRAME - full_speed)
-    parts = [(0, 1.2, rolling(slowing(1.25, 0.15, 167 * FRAME), 167 * FRAME))]
-    for place, (frame, pitch, note) in enumerate(wheels):
-        # The last stop silences everything, so each is sounded a little ahead of its frame.
-        stop = (frame - (7 if frame == 167 else 1)) * FRAME
-        pegs = knocks(WOOD, pitch, passes(lambda t: pace(max(t - full_speed, 0)), stop - 0.1))
-        parts += [(0.022 * place, 0.4, pegs), (stop, 0.55, latch(pitch / 2)), (stop, 0.4, tune(MARIMBA, note, 0))]
-    return faded(mix(*parts)[: samples(167 * FRAME)], 0.001, 0.1)
+    seconds, at_full_speed = 167 * FRAME, 36 * FRAME
+    # The last wheel's stop silences everything, so its note is struck early enough to be heard.
+    wheels = [(87 * FRAME, 760, "C5"), (142 * FRAME, 1010, "E5"), (seconds - 0.23, 1350, "G5")]
+    pace = slowing(15, 3, seconds - at_full_speed)
+    parts = [(0, 0.22, rolling(slowing(1.25, 0.15, seconds), seconds))]
+    for place, (stop, pitch, note) in enumerate(wheels):
+        pegs = knocks(WOOD, pitch, passes(lambda t: pace(t - at_full_speed), stop - 0.1))
+        parts += [(0.022 * place, 0.4, pegs), (stop, 0.5, latch(pitch / 2)), (stop, 0.35, tune(MARIMBA, note))]
+    return faded(mix(*parts)[: samples(seconds)], 0.001, 0.1)
 
 
 # Speech
 
-SMALL_NUMBERS = (
-    "zero one two three four five six seven eight nine ten "
-    "eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen"
-).split()
-NUMBER_WORDS = [
-    *SMALL_NUMBERS,
-    *(f"{tens} {unit}" for tens in ("twenty", "thirty") for unit in ("", *SMALL_NUMBERS[1:10])),
-][:37] + ["double zero"]
+FLITE = ["flite", "-voice", "slt", "--setf", "duration_stretch=1.1"]
+NUMBERS = [*map(str, range(37)), "double zero"]
 
 
 def spoken(words, delay=0.0):
     """The voice, a little slower than it talks, freed of rumble and of its noisy pauses, and brightened."""
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder) / "speech.wav"
-        subprocess.run(["flite", "-voice", "slt", "--setf", "duration_stretch=1.1", "-t", words, "-o", wave], check=True)
+        subprocess.run([*FLITE, "-t", words, "-o", wave], check=True)
         voice = array("f", sox(wave, *RAW_FORMAT, "-", "gain", "-6"))
     voice = filtered(voice, "highpass 110 highpass 110 equalizer 300 1q -3 equalizer 3200 0.8q 5 treble 4 5000")
     return mix((delay, 1, faded(trimmed(voice, floor=46), 0.005, 0.03)))
@@ -298,6 +292,7 @@ class Level(NamedTuple):
 
 VOICE = Level(-19, -6)
 MELODY = Level(-21, -8)
+CONSOLATION = Level(-24, -8)
 WHEEL = Level(-24, -8)
 ACCENT = Level(-27, -11)  # heard together with a voice or a melody
 CHIP = Level(-27, -14.8)  # five at once stay under full scale
@@ -315,7 +310,7 @@ LIBRARY = {
     "secondsleft": Sound(VOICE, partial(spoken, "thirty seconds left")),
     "playplease": Sound(VOICE, partial(spoken, "place your bets please")),
     "nobets_pls": Sound(VOICE, partial(spoken, "no more bets")),
-    **{f"sound_{n}": Sound(VOICE, partial(spoken, words, BALL_DROP_LEAD)) for n, words in enumerate(NUMBER_WORDS)},
+    **{f"sound_{n}": Sound(VOICE, partial(spoken, words, BALL_DROP_LEAD)) for n, words in enumerate(NUMBERS)},
     "bet_sound": Sound(CHIP, partial(chip, 2150)),
     "snd_roul_bet": Sound(CHIP, partial(chip, 2500)),
     "Button_sound": Sound(CHIP, button),
@@ -325,9 +320,9 @@ LIBRARY = {
     "take_sound": Sound(MELODY, take),
     "exit_sound": Sound(MELODY, partial(tune, MARIMBA, "G5 E5 C5", 0.085)),
     "win_sound": Sound(MELODY, partial(tune, CHIME, "C5 E5 G5 C6+G5+E6+C4", 0.11)),
-    "lose_sound": Sound(WHEEL, partial(tune, MARIMBA, "E4+G4 C4+E4+A3", 0.22)),
+    "lose_sound": Sound(CONSOLATION, partial(tune, MARIMBA, "E4+G4 C4+E4+A3", 0.22)),
     "for_win_sound": Sound(MELODY, partial(tune, CHIME, "G4 C5 E5 G5 E5 G5 C6+E6+G6+C5", 0.09)),
-    "for_lose_sound": Sound(WHEEL, partial(tune, MARIMBA, "A4 F4 D4+A3", 0.17)),
+    "for_lose_sound": Sound(CONSOLATION, partial(tune, MARIMBA, "A4 F4 D4+A3", 0.17)),
     "roulettesound_new": Sound(WHEEL, table_spin),
     "roul_ending": Sound(ACCENT, ball_drop),
     "roul_wheel_start": Sound(WHEEL, fun_roulette_spin),

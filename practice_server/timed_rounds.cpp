@@ -1,0 +1,205 @@
+#include "practice_server/timed_rounds.h"
+
+#include <QJsonArray>
+
+#include <utility>
+
+namespace orvanto::practice {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto draw_before_end = 5s;
+// A client whose clock lags, or whose request is slow, asks for a result after its round has ended.
+constexpr auto result_kept_after_end = 10s;
+constexpr int not_drawn = -1;
+
+// Follows the turn that a fun roulette's wheel makes on screen, so that each spin starts where the last one stopped.
+int wheel_angle_after(std::int64_t round)
+{
+    constexpr int degrees_per_spin = -881;
+    return static_cast<int>(round * degrees_per_spin % 360);
+}
+
+QJsonObject accepted(const ReplyKeys& keys, const Report& report)
+{
+    QJsonObject reply{{"status", true}};
+    for (const ReplyKey& key : keys)
+        reply.insert(key.name, report.*key.value);
+    return reply;
+}
+
+void hand_back(const Stakes& stakes, const std::vector<StakeKey>& keys, QJsonObject& reply)
+{
+    auto next = stakes.begin();
+    for (const StakeKey& key : keys) {
+        QJsonArray list;
+        for (std::size_t i = 0; i < key.spot_count; ++i)
+            list.append(*next++);
+        reply.insert(key.name, key.spot_count == 1 ? list.first() : list);
+    }
+}
+
+} // namespace
+
+TimedRounds::TimedRounds(const TimedGame& game, Chance& chance)
+    : game_(game)
+    , chance_(chance)
+{
+    for (Round round = 1 - game_.history_length; round < 1; ++round)
+        draw_of(round);
+}
+
+void TimedRounds::advance_to(std::chrono::milliseconds now)
+{
+    now_ = now;
+    if (!bets_.empty() && is_due(bets_.begin()->second)) {
+        for (const auto& [user_id, bet] : bets_)
+            settle(bet);
+        bets_.clear();
+    }
+    draws_.erase(draws_.begin(), draws_.lower_bound(running_round() - game_.history_length));
+}
+
+QJsonObject TimedRounds::start(const Account& account)
+{
+    QJsonObject reply = accepted(game_.start_reply, report(account, running_round() - 1));
+    hand_back(running_stakes(account), game_.stake_keys, reply);
+    return reply;
+}
+
+// The round and the balance that the request names are ignored: after a fault the client's own may be off.
+QJsonObject TimedRounds::bet(Account& account, const Form& form)
+{
+    if (is_drawn(running_round()))
+        return refusal("This round is already drawn", game_.verdicts.no_more_bets);
+    if (bets_.contains(account.id))
+        return refusal("This round already holds your bet", game_.verdicts.no_more_bets);
+
+    auto charged = charge_bet(game_.bet, form, account);
+    if (const auto* bad = std::get_if<BadBet>(&charged))
+        return refusal(bad->reason, game_.verdicts.bad_bet);
+
+    bets_.emplace(account.id, Bet{&account, running_round(), std::get<Stakes>(std::move(charged))});
+    return {{"status", true}};
+}
+
+QJsonObject TimedRounds::win(const Account& account)
+{
+    const Round round = running_round() - (elapsed() < result_kept_after_end ? 1 : 0);
+    if (!is_drawn(round))
+        return {{"status", "wait"}};
+    return accepted(game_.win_reply, report(account, round));
+}
+
+// With nothing to take it still succeeds: the reply to the take before may have been lost.
+QJsonObject TimedRounds::take(Account& account)
+{
+    account.balance += std::exchange(seats_[account.id].untaken, 0);
+    return accepted(game_.take_reply, report(account, running_round() - 1));
+}
+
+QJsonObject TimedRounds::time() const
+{
+    return {{"status", true}, {"seconds", qint64{elapsed().count()}}};
+}
+
+Points TimedRounds::untaken(const Account& account) const
+{
+    const auto seat = seats_.find(account.id);
+    return seat == seats_.end() ? 0 : seat->second.untaken;
+}
+
+std::chrono::seconds TimedRounds::elapsed() const
+{
+    return std::chrono::floor<std::chrono::seconds>(now_ % game_.round_length);
+}
+
+bool TimedRounds::is_drawn(Round round) const
+{
+    return now_ >= round * game_.round_length - draw_before_end;
+}
+
+// A round is drawn when its result is first needed, so rounds that nobody sees cost nothing.
+Draw TimedRounds::draw_of(Round round)
+{
+    if (const auto known = draws_.find(round); known != draws_.end())
+        return known->second;
+
+    Draw draw = chance_(game_.bet.paytable.result_count());
+    if (!game_.has_multiplier)
+        draw.multiplier = 1;
+    draws_.emplace(round, draw);
+    return draw;
+}
+
+bool TimedRounds::is_due(const Bet& bet) const
+{
+    return game_.payment == Payment::at_the_draw ? is_drawn(bet.round) : bet.round < running_round();
+}
+
+Points TimedRounds::win_of(const Bet& bet)
+{
+    const Draw draw = draw_of(bet.round);
+    return game_.bet.paytable.win(bet.stakes, draw.result) * draw.multiplier;
+}
+
+void TimedRounds::settle(const Bet& bet)
+{
+    Account& account = *bet.account;
+    Seat& seat = seats_[account.id];
+    seat.last_round = bet.round;
+    seat.last_win = win_of(bet);
+
+    Points& payee = game_.payment == Payment::at_the_draw ? account.balance : seat.untaken;
+    payee += seat.last_win;
+    account.won += seat.last_win;
+}
+
+Stakes TimedRounds::running_stakes(const Account& account) const
+{
+    const auto bet = bets_.find(account.id);
+    return bet == bets_.end() ? Stakes(game_.bet.paytable.spots.size()) : bet->second.stakes;
+}
+
+Points TimedRounds::win_in(Round round, const Account& account)
+{
+    if (const auto bet = bets_.find(account.id); bet != bets_.end() && bet->second.round == round)
+        return win_of(bet->second);
+    const Seat& seat = seats_[account.id];
+    return seat.last_round == round ? seat.last_win : 0;
+}
+
+Report TimedRounds::report(const Account& account, Round about)
+{
+    QJsonArray history;
+    QJsonArray last_digits;
+    QJsonArray last_two_digits;
+    for (Round round = about - game_.history_length + 1; round <= about; ++round) {
+        const int result = draw_of(round).result;
+        history.append(result);
+        last_digits.append(result % 10);
+        last_two_digits.append(result % 100);
+    }
+
+    const Draw draw = draw_of(about);
+    return {
+        .balance = account.balance,
+        .untaken = untaken(account),
+        .round = qint64{running_round()},
+        .elapsed_seconds = qint64{elapsed().count()},
+        .total_stake = total_of(running_stakes(account)),
+        .early_result = is_drawn(running_round()) ? draw_of(running_round()).result : not_drawn,
+        .result = draw.result,
+        .multiplier = draw.multiplier,
+        .win = win_in(about, account),
+        .angle_before_spin = wheel_angle_after(about - 1),
+        .angle_after_spin = wheel_angle_after(about),
+        .history = history,
+        .last_digit_history = last_digits,
+        .last_two_digits_history = last_two_digits,
+    };
+}
+
+} // namespace orvanto::practice

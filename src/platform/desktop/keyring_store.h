@@ -1,0 +1,25 @@
+// The remembered password in the desktop's keyring, and nowhere else. The event thread never waits for the keyring.
+#pragma once
+
+#include "platform/stores.h"
+
+#include <QObject>
+
+#include <future>
+
+namespace orvanto {
+
+class KeyringStore final : public ProtectedStore {
+public:
+    // Gives a write that is still under way a moment to finish. Handlers that have not run by now never do.
+    ~KeyringStore() override;
+
+    void read_password(Handler handler) override;
+    void write_password(const QString& password) override;
+
+private:
+    QObject pending_reads_;
+    std::future<void> last_write_; // jobs run in order, so the earlier ones have ended when this one has
+};
+
+} // namespace orvanto

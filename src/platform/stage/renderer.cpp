@@ -1,0 +1,156 @@
+#include "platform/stage/renderer.h"
+
+#include "platform/stage/stage.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace orvanto {
+
+namespace {
+
+// Past this many separate areas, one pass over all that lies between them is cheaper.
+constexpr std::size_t most_areas = 96;
+// Covers a raster's border and the rounding of its place.
+constexpr int area_margin = 2;
+// A raster shown at less than this share of its pixels skips some of them, and shimmers.
+constexpr double shimmer_share = 0.3;
+
+QSizeF times(QSizeF a, QSizeF b)
+{
+    return {a.width() * b.width(), a.height() * b.height()};
+}
+
+double area_of(QSizeF size)
+{
+    return size.width() * size.height();
+}
+
+QRectF device_bounds(const Picture& picture, const QTransform& to_device)
+{
+    if (!picture.is_disc())
+        return to_device.mapRect(picture.bounds());
+    const double diameter = picture.bounds().width();
+    return centred(diameter * std::hypot(to_device.m11(), to_device.m21()),
+                   diameter * std::hypot(to_device.m12(), to_device.m22()))
+        .translated(to_device.dx(), to_device.dy());
+}
+
+// Joins areas wherever painting them as one is no more work than painting both.
+void add_area(Renderer::Damage& damage, QRect area)
+{
+    const auto joins = [&](const QRect& other) {
+        return area_of((area | other).size()) <= area_of(area.size()) + area_of(other.size());
+    };
+    for (auto other = std::find_if(damage.begin(), damage.end(), joins); other != damage.end();
+         other = std::find_if(damage.begin(), damage.end(), joins)) {
+        area |= *other;
+        damage.erase(other);
+    }
+    if (damage.size() == most_areas) {
+        for (const QRect& other : std::exchange(damage, {}))
+            area |= other;
+    }
+    damage.push_back(area);
+}
+
+} // namespace
+
+Renderer::Damage Renderer::update(const Clip& scene, QSize device)
+{
+    const QRect whole({}, device);
+    const QSizeF stretch(device.width() / stage_rect.width(), device.height() / stage_rect.height());
+    const std::vector<Item> before = std::exchange(items_, {});
+    items_.reserve(before.size());
+    collect(scene, {.to_device = QTransform::fromScale(stretch.width(), stretch.height()),
+                    .shown_scale = stretch,
+                    .raster_scale = stretch,
+                    .window = whole});
+    if (std::exchange(device_, device) != device)
+        return {whole};
+
+    std::unordered_map<const Clip*, const Item*> gone(before.size());
+    for (const Item& item : before)
+        gone.emplace(item.clip, &item);
+    Damage damage;
+    for (const Item& item : items_) {
+        const auto was = gone.find(item.clip);
+        if (was != gone.end() && was->second->picture == item.picture && was->second->placement == item.placement)
+            gone.erase(was);
+        else
+            add_area(damage, item.area);
+    }
+    for (const Item& item : before) {
+        if (gone.contains(item.clip))
+            add_area(damage, item.area);
+    }
+    return damage;
+}
+
+Renderer::Placement Renderer::place(const Clip& clip, const Placement& parent)
+{
+    Placement own = parent;
+    own.to_device = clip.to_parent() * parent.to_device;
+    own.restackings += clip.restackings_;
+    if (clip.turns_) {
+        // Any of its sides may come to lie along the parent's finer axis.
+        own.turns = true;
+        own.raster_scale = own.raster_scale.expandedTo(own.raster_scale.transposed());
+    }
+    own.shown_scale = times(own.shown_scale, clip.scale_);
+    own.raster_scale = times(own.raster_scale, clip.scale_.expandedTo(clip.largest_scale_));
+    if (clip.viewport_)
+        own.window &= own.to_device.mapRect(*clip.viewport_).toRect();
+    return own;
+}
+
+void Renderer::collect(const Clip& clip, const Placement& parent)
+{
+    if (!clip.is_visible() || (clip.picture().is_empty() && clip.children().empty()))
+        return;
+    const Placement placement = place(clip, parent);
+    if (!clip.picture().is_empty()) {
+        const QRectF bounds = grown(device_bounds(clip.picture(), placement.to_device), area_margin);
+        if (const QRect area = bounds.toAlignedRect() & placement.window; !area.isEmpty())
+            items_.push_back({&clip, clip.picture(), placement, area});
+    }
+    for (const auto& child : clip.children())
+        collect(*child, placement);
+}
+
+void Renderer::paint(QPainter& painter, const Damage& areas) const
+{
+    const QTransform pixels = painter.transform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& area : areas) {
+        for (const Item& item : items_) {
+            if (!item.area.intersects(area))
+                continue;
+            painter.setClipRect(item.area & area);
+            draw(painter, item);
+            painter.setTransform(pixels);
+        }
+    }
+}
+
+void Renderer::draw(QPainter& painter, const Item& item)
+{
+    const Placement& placement = item.placement;
+    if (!placement.turns && placement.shown_scale == placement.raster_scale) {
+        // Copied pixel for pixel, which is both the sharpest and the fastest way.
+        const Picture::Raster& raster = item.picture.raster(placement.raster_scale);
+        painter.drawImage(placement.to_device.map(QPointF()).toPoint() + raster.offset, raster.image);
+        return;
+    }
+    const bool would_shimmer = area_of(placement.shown_scale) < shimmer_share * area_of(placement.raster_scale);
+    const Picture::Raster& raster =
+        would_shimmer ? item.picture.half_raster(placement.raster_scale) : item.picture.raster(placement.raster_scale);
+    const QTransform to_units = QTransform::fromScale(1 / raster.scale.width(), 1 / raster.scale.height());
+    painter.setTransform(to_units * placement.to_device, true);
+    painter.drawImage(raster.offset, raster.image);
+}
+
+} // namespace orvanto

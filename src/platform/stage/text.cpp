@@ -1,0 +1,171 @@
+#include "platform/stage/text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace orvanto {
+
+namespace {
+
+// Far more than any box can show; it keeps a runaway message from stalling the layout.
+constexpr qsizetype longest_text = 600;
+
+double cell_width(const QFontMetricsF& metrics, QChar character)
+{
+    return metrics.horizontalAdvance(character.isDigit() ? QChar('5') : character);
+}
+
+double line_width(const QString& text, const TextStyle& style)
+{
+    const QFontMetricsF metrics(style.font());
+    if (!style.tabular)
+        return metrics.horizontalAdvance(text) - style.letter_spacing;
+    double width = 0;
+    for (const QChar character : text)
+        width += cell_width(metrics, character);
+    return width;
+}
+
+int smallest_size(const TextStyle& style)
+{
+    return (style.size + 1) / 2;
+}
+
+void draw_cells(QPainter& painter, QPointF start, const QString& text)
+{
+    const QFontMetricsF metrics(painter.font());
+    for (const QChar character : text) {
+        const double cell = cell_width(metrics, character);
+        painter.drawText(start + QPointF((cell - metrics.horizontalAdvance(character)) / 2, 0), character);
+        start.rx() += cell;
+    }
+}
+
+void draw_line(QPainter& painter, const QRectF& box, QString text, TextStyle style)
+{
+    double width = line_width(text, style);
+    if (width > box.width()) {
+        style.size = std::max(smallest_size(style), static_cast<int>(style.size * box.width() / width));
+        width = line_width(text, style);
+    }
+    const QFont font = style.font();
+    const QFontMetricsF metrics(font);
+    if (width > box.width() + 1) {
+        style.tabular = false;
+        text = metrics.elidedText(text, Qt::ElideRight, box.width());
+        width = line_width(text, style);
+    }
+
+    // Centred on the capitals, which is where the eye puts the middle of a label or a figure.
+    QPointF start(box.center().x() - width / 2, box.center().y() + metrics.capHeight() / 2);
+    if (style.alignment & Qt::AlignLeft)
+        start.setX(box.left());
+    else if (style.alignment & Qt::AlignRight)
+        start.setX(box.right() - width);
+
+    painter.setFont(font);
+    if (style.tabular)
+        draw_cells(painter, start, text);
+    else
+        painter.drawText(start, text);
+}
+
+void draw_paragraph(QPainter& painter, const QRectF& box, const QString& text, TextStyle style)
+{
+    const int flags = static_cast<int>(style.alignment) | Qt::TextWordWrap;
+    const auto fits = [&] {
+        const QRectF needed = QFontMetricsF(style.font()).boundingRect(box, flags, text);
+        return needed.height() <= box.height() && needed.width() <= box.width();
+    };
+    for (const int smallest = smallest_size(style); !fits(); --style.size) {
+        if (style.size == smallest)
+            return draw_line(painter, box, text.simplified(), style);
+    }
+    painter.setFont(style.font());
+    painter.drawText(box, flags, text);
+}
+
+} // namespace
+
+TextStyle TextStyle::in(QColor other) const
+{
+    TextStyle style = *this;
+    style.colour = other;
+    return style;
+}
+
+TextStyle TextStyle::left() const
+{
+    TextStyle style = *this;
+    style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return style;
+}
+
+TextStyle TextStyle::right() const
+{
+    TextStyle style = *this;
+    style.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return style;
+}
+
+TextStyle TextStyle::wrapped() const
+{
+    TextStyle style = *this;
+    style.wraps = true;
+    return style;
+}
+
+QFont TextStyle::font() const
+{
+    QFont font(family);
+    font.setWeight(weight);
+    font.setPixelSize(size);
+    // Unhinted outlines keep their proportions on a stage that is stretched to any size.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    if (letter_spacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letter_spacing);
+    return font;
+}
+
+void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style)
+{
+    const QPen pen = painter.pen();
+    painter.setPen(style.colour);
+    if (style.wraps)
+        draw_paragraph(painter, box, text.left(longest_text), style);
+    else
+        draw_line(painter, box, text.left(longest_text), style);
+    painter.setPen(pen);
+}
+
+Text::Text(QString name, const QRectF& box, TextStyle style, const QString& text)
+    : Clip(std::move(name), box.center())
+    , box_(centred(box.size()))
+    , style_(std::move(style))
+{
+    set_text(text);
+}
+
+void Text::set_text(const QString& text)
+{
+    if (std::exchange(text_, text) != text)
+        redraw();
+}
+
+void Text::set_colour(QColor colour)
+{
+    if (std::exchange(style_.colour, colour) != colour)
+        redraw();
+}
+
+void Text::redraw()
+{
+    if (text_.isEmpty())
+        return set_picture({});
+    set_picture({box_, [box = box_, text = text_, style = style_](QPainter& p) { draw_text(p, box, text, style); }});
+}
+
+} // namespace orvanto

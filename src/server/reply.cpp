@@ -1,0 +1,143 @@
+#include "server/reply.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+#include <limits>
+
+namespace orvanto {
+
+namespace {
+
+std::optional<double> to_number(const QJsonValue& value)
+{
+    bool is_number = value.isDouble();
+    const double number = value.isString() ? value.toString().toDouble(&is_number) : value.toDouble();
+    return is_number && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<int> to_whole_below(const QJsonValue& value, int limit)
+{
+    const std::optional<double> number = to_number(value);
+    if (!number || *number < 0 || *number >= limit || *number != std::floor(*number))
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+QString to_text(const QJsonValue& value)
+{
+    if (value.isBool())
+        return value.toBool() ? "true" : "false";
+    return value.isDouble() ? number_text(value.toDouble()) : value.toString();
+}
+
+bool is_absent(const QJsonValue& value)
+{
+    return value.isUndefined() || value.isNull();
+}
+
+template <class Value>
+Value required(const std::optional<Value>& value)
+{
+    if (!value)
+        throw UnreadableReply();
+    return *value;
+}
+
+Points to_amount(const QJsonValue& value)
+{
+    const Points amount = is_absent(value) ? 0 : required(to_number(value));
+    if (amount < 0)
+        throw UnreadableReply();
+    return amount;
+}
+
+QJsonArray to_list(const QJsonValue& value)
+{
+    if (!value.isArray() && !is_absent(value))
+        throw UnreadableReply();
+    return value.toArray();
+}
+
+} // namespace
+
+Status::Status(QJsonValue value)
+    : value_(std::move(value))
+{
+}
+
+bool Status::is_true() const
+{
+    return is_strictly(true) || to_number(value_) == 1;
+}
+
+bool Status::is_false() const
+{
+    return is_strictly(false) || to_number(value_) == 0 || is_text("");
+}
+
+Reply::Reply(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        throw UnreadableReply();
+    object_ = document.object();
+}
+
+QString Reply::text(const QString& key) const
+{
+    return to_text(object_[key]);
+}
+
+std::optional<double> Reply::find_number(const QString& key) const
+{
+    return to_number(object_[key]);
+}
+
+std::optional<int> Reply::find_result(const QString& key, int result_count) const
+{
+    return to_whole_below(object_[key], result_count);
+}
+
+double Reply::number(const QString& key) const
+{
+    return required(find_number(key));
+}
+
+int Reply::result(const QString& key, int result_count) const
+{
+    return required(find_result(key, result_count));
+}
+
+Points Reply::amount(const QString& key) const
+{
+    return to_amount(object_[key]);
+}
+
+std::vector<Points> Reply::amounts(const QString& key, std::size_t count) const
+{
+    const QJsonArray list = to_list(object_[key]);
+    std::vector<Points> amounts(count);
+    for (std::size_t i = 0; i < count; ++i)
+        amounts[i] = to_amount(list.at(static_cast<qsizetype>(i)));
+    return amounts;
+}
+
+History Reply::history(const QString& key) const
+{
+    History history;
+    for (const QJsonValue entry : to_list(object_[key]))
+        history.push_back({to_text(entry), to_whole_below(entry, std::numeric_limits<int>::max())});
+    return history;
+}
+
+std::optional<int> read_seconds_left(const Reply& reply, const QString& key, int round_seconds)
+{
+    const std::optional<double> elapsed = reply.find_number(key);
+    if (!elapsed || *elapsed < 0 || *elapsed >= round_seconds)
+        return std::nullopt;
+    return round_seconds - static_cast<int>(*elapsed);
+}
+
+} // namespace orvanto

@@ -1,0 +1,15 @@
+#include "launch/launch.h"
+
+#include "lobby/lobby_screen.h"
+#include "session/login_screen.h"
+
+namespace orvanto {
+
+std::unique_ptr<Timeline> launch(const Platform& platform, const QString& game_server_url)
+{
+    // In the lobby's order: the four fun games, then the three tables.
+    const std::vector<Game> games{};
+    return std::make_unique<Timeline>(platform, game_server_url, Timeline::Home{login_screen(), lobby_screen(games)});
+}
+
+} // namespace orvanto

@@ -1,0 +1,96 @@
+#include "tests/support/app_test.h"
+
+namespace orvanto {
+namespace {
+
+class Lobby : public AppTest {
+protected:
+    Lobby() { log_in(12.5); }
+
+    void submit_passwords(const QString& current, const QString& wanted, const QString& again)
+    {
+        fill_in("crntpassword", current);
+        fill_in("newpassword", wanted);
+        fill_in("confirmpassword", again);
+        click("changepassword_btn");
+    }
+};
+
+TEST_F(Lobby, ShowsTheHeldBalanceUntilTheServerNamesItsOwn)
+{
+    EXPECT_EQ(text_of("user_name_txt"), "Welcome, asha");
+    EXPECT_EQ(text_of("balance_txt"), "12.5");
+
+    const Request credit = server.only_request("/api/credit");
+    EXPECT_EQ(credit.post().url, "https://games.example/api/credit?api_token=T0KEN&cookie=0.25");
+    EXPECT_EQ(credit.post().form, "");
+    credit.reply({{"status", "1"}, {"credit", "100000"}});
+    EXPECT_EQ(text_of("balance_txt"), "100000");
+    EXPECT_EQ(session().game_balance, 100000);
+}
+
+TEST(LobbyBalance, StaysAsHeldUnlessTheReplyIsTrueAndReadable)
+{
+    for (const char* body : {R"({"status":"true","credit":5})", R"({"status":true,"credit":"many"})", "<html>"}) {
+        Rig rig;
+        rig.log_in(12.5);
+        rig.server.only_request("/api/credit").reply_with_text(body);
+        EXPECT_EQ(rig.text_of("balance_txt"), "12.5") << body;
+    }
+}
+
+TEST_F(Lobby, APressOnTheCloseClipEndsTheApp)
+{
+    press("closeFromLobby");
+    EXPECT_TRUE(system.exited);
+}
+
+TEST_F(Lobby, ChecksThePasswordsBeforeSendingAnything)
+{
+    click("Btn_ChangePassword");
+    submit_passwords("", "new", "other");
+    EXPECT_EQ(text_of("passwordmessage"), "All fields are required!");
+    EXPECT_EQ(text_of("newpassword"), "new");
+
+    submit_passwords("old", "new", "New");
+    EXPECT_EQ(text_of("passwordmessage"), "Password Not Matching!");
+    EXPECT_EQ(text_of("crntpassword") + text_of("newpassword") + text_of("confirmpassword"), "");
+    EXPECT_EQ(server.count("/api/changepass"), 0);
+}
+
+TEST_F(Lobby, SendsOnePasswordChangeAtATimeAndNoneAfterASuccess)
+{
+    click("Btn_ChangePassword");
+    submit_passwords("old", "new", "new");
+    click("changepassword_btn");
+    const Request first = server.only_request("/api/changepass");
+    EXPECT_EQ(first.post().form, "password=new&oldpassword=old");
+
+    first.reply({{"status", "true"}, {"msg", "Wrong password"}});
+    EXPECT_EQ(text_of("passwordmessage"), "Wrong password");
+    click("changepassword_btn");
+    server.last_request("/api/changepass").reply_with_text("oops");
+    EXPECT_EQ(text_of("passwordmessage"), "Error!!!!");
+    click("changepassword_btn");
+    server.last_request("/api/changepass").reply({{"status", 1}});
+    EXPECT_EQ(text_of("passwordmessage"), "PassWord Changed Successfully");
+    EXPECT_EQ(text_of("newpassword"), "");
+
+    submit_passwords("new", "newer", "newer");
+    EXPECT_EQ(server.count("/api/changepass"), 3);
+}
+
+TEST_F(Lobby, ThePasswordPanelOpensEmpty)
+{
+    for (const char* way_out : {"cancelpassword_btn", "passwordClose"}) {
+        click("Btn_ChangePassword");
+        EXPECT_EQ(text_of("passwordmessage"), "");
+        submit_passwords("old", "", "");
+        click(way_out);
+        EXPECT_FALSE(is_shown("changePwd_bg"));
+        EXPECT_EQ(text_of("crntpassword"), "");
+    }
+}
+
+} // namespace
+} // namespace orvanto

@@ -1,0 +1,278 @@
+#include "fun_games/timed_round.h"
+
+#include "fun_games/clock_correction.h"
+
+namespace orvanto::fun {
+
+TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart start, RoundControls controls,
+                       FunGame& game)
+    : visit_(visit)
+    , profile_(profile)
+    , start_(std::move(start))
+    , controls_(std::move(controls))
+    , game_(game)
+    , stakes_(visit.session.game_balance, profile.limit_of, start_.stakes, start_.total_bet)
+    , bet_(start_.total_bet > 0 ? Bet::accepted : Bet::unsent)
+    , coin_value_(controls_.chips.front().value)
+    , clock_(
+          visit.time, [this](int seconds_left) { tick(seconds_left); }, [this] { end_round(); })
+    , time_remaining_(start_.seconds_left)
+    , game_play_(start_.game_play)
+    , poll_(
+          visit, profile, [this](const RoundResult& result) { store_result(result); }, [this] { leave(); })
+    , spin_(visit.time)
+    , won_amount_(start_.won_amount)
+    , take_(visit, profile, controls_,
+            {.taken = [this](const TakeReply& reply) { complete_take(reply); },
+             .still_untaken = [this] { game_.take_undone(); },
+             .give_up = [this] { leave(); }})
+{
+    for (const ChipControl& chip : controls_.chips)
+        chip.clip->on(Pointer::click, [this, value = chip.value] { choose_chip(value); });
+    controls_.bet_ok.on(Pointer::click, [this] { press_bet_ok(); });
+    controls_.take.on(Pointer::click, [this] { press_take(); });
+    controls_.exit.on(Pointer::click, [this] {
+        visit_.sounds.play(profile_.sounds.exit);
+        leave();
+    });
+}
+
+void TimedRound::begin()
+{
+    clock_.start(time_remaining_);
+    controls_.show_chosen_chip(controls_.chips.front().value);
+    controls_.total_won.set_text(number_text(won_amount_));
+    show_stake_figures();
+    withdraw_previous_bet();
+    game_.show_stakes();
+    game_.show_histories(start_.histories);
+
+    if (stakes_.total() == 0 && won_amount_ == 0 && has_time_to_bet()) {
+        controls_.say(profile_.texts.entry);
+        return open_betting();
+    }
+    lock_chips(profile_.chip_lock == ChipLock::with_betting);
+    if (won_amount_ > 0) {
+        controls_.take.set_lit(true);
+        controls_.say(profile_.texts.entry_with_win);
+        game_.show_untaken_win();
+    } else if (time_remaining_ <= result_asked_at) {
+        ask_result();
+    }
+}
+
+void TimedRound::tick(int seconds_left)
+{
+    time_remaining_ = seconds_left;
+    if (!game_rotation_wait_) {
+        visit_.sounds.play(profile_.sounds.tick);
+        game_.count_down(seconds_left);
+        if (profile_.chip_lock == ChipLock::below_ten_seconds && seconds_left < betting_closes_at)
+            lock_chips(true);
+    }
+    if (controls_.time_blink && has_time_to_bet() && seconds_left <= blink_starts_at)
+        controls_.time_blink->play();
+
+    if (seconds_left == time_asked_at)
+        ask_time();
+    else if (seconds_left == betting_closes_at)
+        time_is_up();
+    else if (seconds_left == result_asked_at && won_amount_ == 0)
+        ask_result();
+}
+
+void TimedRound::time_is_up()
+{
+    put_gift_box_away();
+    withdraw_previous_bet();
+    if (controls_.time_blink)
+        controls_.time_blink->go_to_and_stop(1);
+    close_betting();
+    if (profile_.chip_lock == ChipLock::with_betting)
+        lock_chips(true);
+
+    const bool could_have_bet = bet_ != Bet::accepted && won_amount_ == 0;
+    const bool sends = could_have_bet && bet_ == Bet::unsent && stakes_.total() > 0;
+    if (sends)
+        send_bet();
+    if (could_have_bet)
+        controls_.say(sends ? profile_.texts.sent_at_close : profile_.texts.nothing_sent_at_close);
+    game_.time_is_up(sends);
+}
+
+void TimedRound::ask_time()
+{
+    visit_.server.send(
+        time_call(profile_), [](const Reply& reply) { return reply.find_number("seconds"); },
+        [this, round = rounds_ended_](std::optional<double> server_seconds) {
+            // The second of one round says nothing about the clock of the next.
+            if (round == rounds_ended_)
+                correct_clock(server_seconds);
+        },
+        [this](Failure failure) {
+            if (failure == Failure::unreadable)
+                correct_clock(std::nullopt);
+        });
+}
+
+void TimedRound::correct_clock(std::optional<double> server_seconds)
+{
+    if (!server_seconds) {
+        if (!profile_.ignores_unreadable_replies)
+            leave();
+    } else if (profile_.correction == ClockCorrection::catch_up) {
+        const CatchUp catch_up = clock_catch_up(time_remaining_, *server_seconds, profile_.round_seconds);
+        if (catch_up.verdict == CatchUp::Verdict::jump)
+            clock_.start(catch_up.seconds_left);
+        else if (catch_up.verdict == CatchUp::Verdict::too_far_behind)
+            leave();
+    } else if (const std::optional<int> fix = next_round_fix(time_remaining_, *server_seconds)) {
+        time_fix_ = *fix;
+    } else {
+        leave();
+    }
+}
+
+void TimedRound::ask_result()
+{
+    // An earlier round that is still waiting is given up: this result would otherwise spin before its round has ended.
+    if (std::exchange(game_rotation_wait_, false))
+        ++game_play_;
+    win_received_.reset();
+    poll_.start();
+}
+
+void TimedRound::store_result(const RoundResult& result)
+{
+    if (game_.expected_win(result).value_or(result.win_amount) != result.win_amount)
+        return leave();
+    if (profile_.correction == ClockCorrection::next_round_fix_with_result && result.server_seconds)
+        time_fix_ = next_round_fix_by_result(time_remaining_, *result.server_seconds).value_or(time_fix_);
+
+    bonus_amount_ = result.multiplier.value_or(0);
+    win_received_ = result;
+    if (std::exchange(game_rotation_wait_, false))
+        start_spin();
+}
+
+void TimedRound::end_round()
+{
+    // A late spin that is still turning is brought to its end, so that its win is not lost to the next.
+    while (spinning_)
+        turn_wheel();
+
+    if (win_received_) {
+        start_spin();
+    } else {
+        game_rotation_wait_ = true;
+        if (won_amount_ > 0)
+            controls_.say(profile_.texts.round_end_with_win);
+    }
+    ++rounds_ended_;
+    clock_.start_next(profile_.round_seconds + std::exchange(time_fix_, 0));
+}
+
+void TimedRound::start_spin()
+{
+    spinning_ = std::exchange(win_received_, std::nullopt);
+    stakes_.keep_as_previous();
+    controls_.info.set_text(profile_.texts.spinning);
+    visit_.sounds.play(profile_.sounds.wheel_start);
+    game_.start_spin(*spinning_);
+    spin_.every_frame([this] { turn_wheel(); });
+}
+
+void TimedRound::turn_wheel()
+{
+    if (!game_.turn_wheel())
+        return;
+    spin_.stop();
+    settle(*std::exchange(spinning_, std::nullopt));
+}
+
+void TimedRound::settle(const RoundResult& result)
+{
+    visit_.sounds.stop_all();
+    visit_.sounds.play(profile_.sounds.wheel_end);
+    won_amount_ = result.win_amount;
+    ++game_play_;
+    if (controls_.gift_box && bonus_amount_ > 1)
+        controls_.gift_box->open(number_text(bonus_amount_) + 'x', 2);
+    game_.show_histories(result.histories);
+
+    if (won_amount_ > 0) {
+        visit_.sounds.play(profile_.sounds.win);
+        controls_.total_won.set_text(number_text(won_amount_));
+        controls_.take.set_lit(true);
+        controls_.say("Congratulation!!! you Win.");
+        // After a late spin the next result may be on its way already, and would spin the win away.
+        poll_.stop();
+        win_received_.reset();
+    } else {
+        settle_loss();
+    }
+    lock_chips(false);
+    game_.spin_settled(result);
+}
+
+void TimedRound::settle_loss()
+{
+    if (stakes_.total() > 0 || !profile_.sounds.lose_needs_a_stake)
+        visit_.sounds.play(profile_.sounds.lose);
+    if (bet_ == Bet::accepted) {
+        clear_played_stakes();
+        controls_.say("Game Over Press Prev Bet Button Or Make bet.");
+        if (stakes_.can_restore_previous() && has_time_to_bet())
+            offer_previous_bet();
+    }
+    if (has_time_to_bet())
+        open_betting();
+}
+
+void TimedRound::press_take()
+{
+    put_gift_box_away();
+    if (!may_take())
+        return;
+    take_.start(won_amount_);
+    game_.take_started();
+}
+
+void TimedRound::complete_take(const TakeReply& reply)
+{
+    visit_.session.game_balance = reply.balance;
+    game_play_ = reply.game_play.value_or(game_play_);
+    won_amount_ = 0;
+    controls_.total_won.set_text("0");
+    game_rotation_wait_ = false;
+    clear_played_stakes();
+    game_.win_taken(reply.last_result);
+    game_.show_histories(reply.last_result.histories);
+    lock_chips(false);
+
+    controls_.say(has_time_to_bet() ? profile_.texts.taken_in_time : profile_.texts.taken_too_late);
+    if (has_time_to_bet()) {
+        offer_previous_bet();
+        open_betting();
+    } else if (time_remaining_ <= result_asked_at) {
+        ask_result();
+    }
+}
+
+void TimedRound::put_gift_box_away()
+{
+    bonus_amount_ = 0;
+    if (controls_.gift_box)
+        controls_.gift_box->put_away();
+}
+
+void TimedRound::leave()
+{
+    if (bet_ == Bet::unsent)
+        stakes_.remove_all();
+    if (profile_.sounds.stop_on_leaving)
+        visit_.sounds.stop_all();
+    visit_.show_lobby();
+}
+
+} // namespace orvanto::fun

@@ -1,6 +1,7 @@
 #include "launch/launch.h"
 
 #include "lobby/lobby_screen.h"
+#include "roulette_tables/games.h"
 #include "session/login_screen.h"
 
 namespace orvanto {
@@ -8,7 +9,11 @@ namespace orvanto {
 std::unique_ptr<Timeline> launch(const Platform& platform, const QString& game_server_url)
 {
     // In the lobby's order: the four fun games, then the three tables.
-    const std::vector<Game> games{};
+    const std::vector<Game> games{
+        roulette::green_table(),
+        roulette::blue_table(),
+        roulette::roulette_spin(),
+    };
     return std::make_unique<Timeline>(platform, game_server_url, Timeline::Home{login_screen(), lobby_screen(games)});
 }
 

@@ -36,5 +36,6 @@ struct Scene {
 };
 
 std::vector<Scene> home_scenes();
+std::vector<Scene> roulette_table_scenes();
 
 } // namespace orvanto::bench

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
 
     const std::vector<std::vector<Scene>> groups{
         home_scenes(),
+        roulette_table_scenes(),
     };
     try {
         for (const std::vector<Scene>& scenes : groups) {

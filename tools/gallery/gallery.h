@@ -21,5 +21,6 @@ private:
 
 // Each plays some screens into their states and saves them.
 void home_states(const Gallery& gallery);
+void roulette_table_states(const Gallery& gallery);
 
 } // namespace orvanto::gallery

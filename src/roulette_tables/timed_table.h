@@ -1,0 +1,55 @@
+// The green table and the blue table: rounds that the server times and that follow one another by themselves.
+#pragma once
+
+#include "roulette_tables/exchanges.h"
+#include "roulette_tables/table.h"
+#include "roulette_tables/view/needle.h"
+
+namespace orvanto::roulette {
+
+class TimedTable : public Screen {
+public:
+    // `early_outcome` is the result of the round being joined, if the server has drawn it already.
+    TimedTable(Visit& visit, const TableProfile& profile, const RoundProfile& round, const RoundStart& start,
+               std::optional<Outcome> early_outcome);
+
+private:
+    void join_round();
+    void tick(int seconds_left);
+    void open_round();
+    void open_betting();
+    void close_betting();
+    void stop_taking_bets();
+    void confirm();
+    void end_round();
+    void follow_result();
+
+    void ask_start();
+    void realign(const StartReply& reply);
+    void send_stakes();
+    void acknowledge_bet();
+    void poll_result();
+    void ask_result();
+    void await_result();
+    void store_result(const WinReply& reply);
+
+    void fail();
+
+    Visit& visit_;
+    const RoundProfile round_;
+    Table table_;
+    Needle& needle_;
+    ConfirmButton& confirm_button_;
+    RoundClock clock_;
+    Timer win_wait_timer_;
+
+    QString game_play_;
+    History history_;
+    int time_remaining_;
+    std::optional<Outcome> outcome_;
+    int repeats_left_ = 0;
+    // The stakes on the board are with the server. Only their result takes them off, however the clock is moved.
+    bool stakes_sent_ = false;
+};
+
+} // namespace orvanto::roulette

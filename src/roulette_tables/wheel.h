@@ -1,0 +1,29 @@
+// Runs a table's wheels on the display's frames. One motion runs at a time, and each replaces the one before.
+#pragma once
+
+#include "platform/timers.h"
+#include "roulette_tables/view/wheel_view.h"
+
+namespace orvanto::roulette {
+
+class Wheel {
+public:
+    // It starts idle.
+    Wheel(TimeScope& time, WheelView& view);
+
+    // Spins at full speed. `on_turn` is told after each full turn how many there have been.
+    void wait(std::function<void(int)> on_turn);
+    // Stops the ball in the pocket of `result`, runs `on_stop` and idles again.
+    void land(int result, Task on_stop);
+    void halt() { frames_.stop(); }
+
+private:
+    void idle();
+
+    WheelView& view_;
+    WheelMotion motion_;
+    Timer frames_;
+    int turns_ = 0;
+};
+
+} // namespace orvanto::roulette

@@ -18,26 +18,10 @@ void Rig::restart()
     app_ = launch({scheduler, stage, server, sounds, stores, keyring, system}, game_server_url);
 }
 
-void Rig::advance(Duration duration)
-{
-    const Moment end = now_ + duration;
-    for (auto due = scheduler.next_due(); due && *due <= end; due = scheduler.next_due()) {
-        now_ = std::max(now_, *due);
-        scheduler.run_due();
-    }
-    now_ = end;
-}
-
-void Rig::advance_frames(int count)
-{
-    for (int frame = 0; frame < count; ++frame)
-        advance(frame_after(now_) - now_);
-}
-
 void Rig::advance_until(const std::function<bool()>& condition, Duration limit)
 {
-    for (const Moment end = now_ + limit; !condition(); advance_frames(1)) {
-        if (now_ >= end)
+    for (const Moment end = now() + limit; !condition(); advance_frames(1)) {
+        if (now() >= end)
             throw std::runtime_error("waited in vain on " + screen().toStdString());
     }
 }

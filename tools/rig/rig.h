@@ -4,13 +4,14 @@
 #include "app/timeline.h"
 #include "platform/stage/stage.h"
 #include "tools/rig/controls.h"
+#include "tools/rig/hand_clock.h"
 #include "tools/rig/network.h"
 #include "tools/rig/stand_ins.h"
 
 namespace orvanto::rig {
 
 // Controls are given by path (see find_control). Whatever cannot be done, such as a click on a covered control, throws.
-class Rig {
+class Rig : public HandClock {
 public:
     static constexpr auto game_server_url = "https://games.example";
 
@@ -19,14 +20,8 @@ public:
     // Ends the app and starts it again on the same stores.
     void restart();
 
-    // Time.
-    Moment now() const { return now_; }
-    void advance(Duration duration);
-    void advance_frames(int count);
     // Frame by frame, until `condition` holds.
     void advance_until(const std::function<bool()>& condition, Duration limit = 5min);
-    // The clock runs on while the app does not.
-    void stall(Duration duration) { now_ += duration; }
 
     // Looking.
     QString screen() const { return stage.scene().name(); }
@@ -58,7 +53,6 @@ public:
     // Presses a game's button in the lobby and answers with `start_reply`, whose status is made true.
     void enter(const QString& button, QJsonObject start_reply);
 
-    Scheduler scheduler{[this] { return now_; }};
     Stage stage{scheduler};
     Network server;
     SoundLog sounds;
@@ -69,7 +63,6 @@ public:
 private:
     QPointF aim_at(const QString& path) const;
 
-    Moment now_;
     QPointF pointer_;
     std::unique_ptr<Timeline> app_;
 };

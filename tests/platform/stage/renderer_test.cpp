@@ -1,0 +1,102 @@
+#include "platform/stage/renderer.h"
+#include "platform/stage/text.h"
+#include "tests/platform/stage/stage_fixture.h"
+
+#include <QPainter>
+
+namespace orvanto {
+namespace {
+
+Picture block(const QRectF& rect, QColor colour)
+{
+    return {rect, [=](QPainter& painter) { painter.fillRect(rect, colour); }};
+}
+
+// Turned and scaled pixels depend by a few levels on where a repainted area begins.
+int largest_difference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (qsizetype byte = 0; byte < a.sizeInBytes(); ++byte)
+        largest = std::max(largest, std::abs(a.constBits()[byte] - b.constBits()[byte]));
+    return largest;
+}
+
+class Rendering : public StageFixture {
+protected:
+    Rendering() { scene->add(QString(), QPointF(), block(stage_rect, Qt::darkGreen)); }
+
+    Renderer::Damage repaint(Renderer& with, QImage& image)
+    {
+        Renderer::Damage damage = with.update(*scene, image.size());
+        QPainter painter(&image);
+        with.paint(painter, damage);
+        return damage;
+    }
+
+    Renderer renderer;
+    QImage window{1000, 700, QImage::Format_RGB32};
+};
+
+TEST_F(Rendering, RepaintingWhatChangedGivesWhatRepaintingAllGives)
+{
+    Clip& group = scene->add(QString(), QPointF(400, 300));
+    Clip& red = group.add(QString(), QPointF(), block(centred(200, 80), Qt::red));
+    Clip& wheel = scene->add(QString(), QPointF(450, 320), Picture::disc(90, [](QPainter& painter) {
+                                 painter.setBrush(Qt::blue);
+                                 painter.drawPie(centred(180, 180), 0, 16 * 270);
+                             }));
+    Text& text = scene->add<Text>(QString(), QRectF(380, 280, 120, 40), TextStyle{.family = "Inter"}, "12");
+    const std::vector<Task> changes{
+        [&] {
+            group.set_position({433.3, 287.7});
+        },
+        [&] { wheel.set_rotation(45); },
+        [&] { text.set_text("a text that is far too long for its box, however it shrinks"); },
+        [&] { group.bring_to_front(); },
+        [&] {
+            group.set_scale({2, 0.5});
+        },
+        [&] { group.set_viewport(centred(60, 60)); },
+        [&] { red.move_into(*scene); },
+        [&] { wheel.hide(); },
+        [&] { red.remove(); },
+    };
+    repaint(renderer, window);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const QImage before = window;
+        changes[i]();
+        repaint(renderer, window);
+        Renderer fresh;
+        QImage whole(window.size(), window.format());
+        repaint(fresh, whole);
+        EXPECT_NE(window, before) << i;
+        EXPECT_LT(largest_difference(window, whole), 40) << i;
+    }
+}
+
+TEST_F(Rendering, AStillSceneRepaintsNothingAndASmallChangeLittle)
+{
+    Clip& ball = scene->add(QString(), QPointF(100, 100), block(centred(10, 10), Qt::white));
+    repaint(renderer, window);
+    EXPECT_TRUE(repaint(renderer, window).empty());
+    ball.set_position({1200, 700});
+    const Renderer::Damage damage = repaint(renderer, window);
+    ASSERT_EQ(damage.size(), 2U);
+    EXPECT_LT(damage[0].width() + damage[1].width(), 40);
+}
+
+TEST_F(Rendering, APictureIsPaintedOnceWhileItTurnsAndGrows)
+{
+    int paintings = 0;
+    Clip& clip = scene->add(QString(), QPointF(400, 400), Picture::disc(50, [&](QPainter&) { ++paintings; }));
+    clip.set_largest_scale({3, 3});
+    for (int step = 0; step <= 20; ++step) {
+        clip.set_rotation(18 * step);
+        clip.set_scale(1 + step / 10.0);
+        repaint(renderer, window);
+    }
+    EXPECT_EQ(paintings, 1);
+}
+
+} // namespace
+} // namespace orvanto

@@ -1,0 +1,65 @@
+#include "platform/stage/stage_window.h"
+#include "tests/platform/stage/stage_fixture.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace orvanto {
+namespace {
+
+using testing::ElementsAre;
+
+// At half the stage's size, with a square under the window's point (100, 100).
+class Window : public StageFixture {
+protected:
+    Window()
+    {
+        window.resize(683, 384);
+        watch(add_square(*scene, "square", {200, 200}),
+              {Pointer::press, Pointer::click, Pointer::secondary_press, Pointer::press_end});
+    }
+
+    void send(QEvent&& event) { QGuiApplication::sendEvent(&window, &event); }
+
+    void mouse(QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(QMouseEvent(type, QPointF(100, 100), QPointF(100, 100), button, button, {}));
+    }
+
+    StageWindow window{stage};
+};
+
+TEST_F(Window, ADoubleClickIsTwoPressesAndTwoClicks)
+{
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        mouse(type);
+    mouse(QEvent::MouseButtonPress, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, Qt::RightButton);
+    EXPECT_THAT(log, ElementsAre("square press", "square end", "square click", "square press", "square end",
+                                 "square click", "square secondary"));
+}
+
+TEST_F(Window, ALostFocusOrACancelledTouchEndsThePressWithoutAClick)
+{
+    mouse(QEvent::MouseButtonPress);
+    send(QFocusEvent(QEvent::FocusOut));
+    mouse(QEvent::MouseButtonRelease);
+    mouse(QEvent::MouseButtonPress);
+    send(QTouchEvent(QEvent::TouchCancel, QPointingDevice::primaryPointingDevice()));
+    EXPECT_THAT(log, ElementsAre("square press", "square end", "square press", "square end"));
+}
+
+TEST_F(Window, TellsTheKeypadApartAndSwallowsTheKeyUpsOfAutoRepeat)
+{
+    scene->on_key_down([&](const KeyEvent& key) { log.append("down " + QString::number(key.code)); });
+    scene->on_key_up([&](const KeyEvent& key) { log.append("up " + QString::number(key.code)); });
+    send(QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, "7"));
+    send(QKeyEvent(QEvent::KeyRelease, Qt::Key_7, Qt::KeypadModifier, "7", true));
+    send(QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
+    send(QKeyEvent(QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier, "\r"));
+    EXPECT_THAT(log, ElementsAre("down 103", "down 55", "up 13"));
+}
+
+} // namespace
+} // namespace orvanto

@@ -1,0 +1,92 @@
+#include "server/reply.h"
+#include "tests/support/testing.h"
+
+namespace orvanto {
+namespace {
+
+using testing::ElementsAre;
+
+Reply with(const QByteArray& key, const QByteArray& json)
+{
+    return Reply("{\"" + key + "\":" + json + '}');
+}
+
+TEST(NumberText, IsTheShortestFormAndNeverHasAnExponent)
+{
+    const std::vector<double> numbers{2, 12.5, 100000, -0.0, 0.1 + 0.2, 1e21, 1e-7};
+    EXPECT_EQ(comma_joined(numbers), "2,12.5,100000,0,0.30000000000000004,1000000000000000000000,0.0000001");
+    EXPECT_EQ(json_array(std::vector<double>{0, 5, 43.75}), "[0,5,43.75]");
+    EXPECT_EQ(json_array(QStringList{"0.00", "0.56"}), R"(["0.00","0.56"])");
+    EXPECT_EQ(number_text(-5e-324).size(), 327);
+}
+
+TEST(NumberText, TwoDecimalsRoundHalvesUpAndHaveNoNegativeZero)
+{
+    EXPECT_EQ(two_decimals(0.125), "0.13");
+    EXPECT_EQ(two_decimals(99999999.99), "99999999.99");
+    EXPECT_EQ(two_decimals(-1e-12), "0.00");
+}
+
+TEST(Reply, StatusIsTestedStrictlyOrLoosely)
+{
+    struct Case {
+        const char* json;
+        bool strictly_true, loosely_true, strictly_false, loosely_false;
+    };
+    for (const Case& c : {Case{"true", true, true, false, false},
+                          {"1", false, true, false, false},
+                          {R"("1")", false, true, false, false},
+                          {R"("true")", false, false, false, false},
+                          {"false", false, false, true, true},
+                          {"0", false, false, false, true},
+                          {R"("0")", false, false, false, true},
+                          {R"("")", false, false, false, true},
+                          {"null", false, false, false, false},
+                          {R"("wait")", false, false, false, false}}) {
+        const Status status = with("status", c.json).status();
+        EXPECT_EQ(status.is_strictly(true), c.strictly_true) << c.json;
+        EXPECT_EQ(status.is_true(), c.loosely_true) << c.json;
+        EXPECT_EQ(status.is_strictly(false), c.strictly_false) << c.json;
+        EXPECT_EQ(status.is_false(), c.loosely_false) << c.json;
+    }
+}
+
+TEST(Reply, IsOneJsonObject)
+{
+    for (const char* body : {"", "null", "[]", "7", "{}{}", "<html>", R"({"status":true)"})
+        EXPECT_THROW(Reply{body}, UnreadableReply) << body;
+}
+
+TEST(Reply, ANumberIsFiniteAndAResultIsInRange)
+{
+    EXPECT_EQ(with("n", R"("12.5")").number("n"), 12.5);
+    for (const char* json : {"null", "true", R"("")", R"("NaN")", R"("inf")", R"("1e999")", R"("1,000")", "[1]"})
+        EXPECT_THROW(with("n", json).number("n"), UnreadableReply) << json;
+    EXPECT_EQ(with("n", R"("36")").result("n", 37), 36);
+    for (const char* json : {"37", "-1", "3.5", "1e30"})
+        EXPECT_THROW(with("n", json).result("n", 37), UnreadableReply) << json;
+}
+
+TEST(Reply, WhatIsMissingFromAmountsAndListsCountsAsNothing)
+{
+    EXPECT_EQ(with("win", "null").amount("win"), 0);
+    EXPECT_THAT(with("bets", R"([5,null,"2"])").amounts("bets", 4), ElementsAre(5, 0, 2, 0));
+    EXPECT_THAT(Reply("{}").amounts("bets", 2), ElementsAre(0, 0));
+    EXPECT_TRUE(with("history", "null").history("history").empty());
+
+    EXPECT_THROW(with("win", R"("lots")").amount("win"), UnreadableReply);
+    EXPECT_THROW(with("bets", "{}").amounts("bets", 2), UnreadableReply);
+    EXPECT_THROW(with("history", R"("1,2")").history("history"), UnreadableReply);
+}
+
+TEST(Reply, ElapsedSecondsAreCutAndMustLieWithinTheRound)
+{
+    const auto left = [](const char* json) { return read_seconds_left(with("time", json), "time", 60); };
+    EXPECT_EQ(left("0"), 60);
+    EXPECT_EQ(left(R"("59.9")"), 1);
+    for (const char* json : {"60", "-0.5", "null"})
+        EXPECT_EQ(left(json), std::nullopt) << json;
+}
+
+} // namespace
+} // namespace orvanto

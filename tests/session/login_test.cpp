@@ -1,0 +1,172 @@
+#include "tests/support/app_test.h"
+
+namespace orvanto {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+const QJsonObject good_reply{
+    {"status", true}, {"version", "2.0"}, {"uid", "17"}, {"credit", "12.5"}, {"api_token", "T"}};
+
+QJsonObject good_reply_but(const QString& key, const QJsonValue& value)
+{
+    QJsonObject reply = good_reply;
+    reply[key] = value;
+    return reply;
+}
+
+class Login : public AppTest {
+protected:
+    Request submit(const QString& user = "asha", const QString& password = "secret")
+    {
+        fill_in("username_txt", user);
+        fill_in("password_txt", password);
+        click("submit_btn");
+        return server.last_request("/api/login");
+    }
+
+    void remember_a_login()
+    {
+        click("remember_btn");
+        submit();
+        restart();
+    }
+
+    bool is_armed()
+    {
+        const int sent = server.count("/api/login");
+        click("submit_btn");
+        return server.count("/api/login") > sent;
+    }
+};
+
+TEST_F(Login, OpensFullScreenAwakeAndAtRest)
+{
+    EXPECT_EQ(screen(), "login");
+    EXPECT_TRUE(system.full_screen);
+    EXPECT_TRUE(system.kept_awake);
+    advance(1s);
+    EXPECT_FALSE(scheduler.next_due());
+    press("closeLogin");
+    EXPECT_TRUE(system.exited);
+}
+
+TEST_F(Login, SendsWhatWasTypedOnceAndFillsTheSession)
+{
+    const Request login = submit(" Asha ", "p w");
+    EXPECT_EQ(login.post().url, "https://games.example/api/login?0.25");
+    EXPECT_EQ(login.post().form, "username=%20Asha%20&password=p%20w&store_id=y1700000000000y250&dev=2");
+    EXPECT_EQ(text_of("error_txt"), "Loading ... ");
+    EXPECT_EQ(text_of("password_txt"), "");
+    EXPECT_FALSE(is_armed());
+
+    login.reply(good_reply);
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_EQ(session().login_uid, 17);
+    EXPECT_EQ(session().uid, 17);
+    EXPECT_EQ(session().game_balance, 12.5);
+    EXPECT_EQ(session().api, "T");
+}
+
+TEST_F(Login, EveryFailureLeavesThePlayerFreeToTryAgain)
+{
+    const auto replying = [](const QJsonObject& body) { return [body](const Request& login) { login.reply(body); }; };
+    const std::vector<std::pair<std::function<void(const Request&)>, QString>> failures{
+        {replying({{"status", "true"}, {"message", "<b>No</b>"}}), "<b>No</b>"},
+        {replying({{"status", false}}), "Login failed"},
+        {replying(good_reply_but("api_token", "")), ""},
+        {replying(good_reply_but("uid", "me")), ""},
+        {replying(good_reply_but("credit", QJsonValue::Null)), ""},
+        {[](const Request& login) { login.reply_with_text("[]"); }, ""},
+        {[](const Request& login) { login.fail(); }, "Network Error!!!"},
+        {[](const Request& login) { login.fail(HttpOutcome::Kind::security_error); }, "Network Error!!!"},
+    };
+    for (const auto& [fail, message] : failures) {
+        fail(submit());
+        EXPECT_EQ(text_of("error_txt"), message);
+        EXPECT_EQ(text_of("username_txt"), "asha");
+        EXPECT_EQ(session().api, "");
+    }
+    EXPECT_TRUE(is_armed());
+}
+
+TEST_F(Login, OnlyItsOwnVersionIsLetIn)
+{
+    const std::vector<std::pair<QJsonValue, bool>> versions{
+        {2, true}, {"2", false}, {"2.1", false}, {QJsonValue::Undefined, false}};
+    for (const auto& [version, is_let_in] : versions) {
+        restart();
+        submit().reply(good_reply_but("version", version));
+        EXPECT_EQ(screen(), is_let_in ? "lobby" : "login");
+    }
+}
+
+TEST_F(Login, TheUpdateOpensInTheBrowserAndTheAppEndsTwoSecondsLater)
+{
+    submit().reply(good_reply_but("version", "3.0"));
+    tap_key(key_code::enter);
+    EXPECT_EQ(server.count("/api/login"), 1);
+
+    click("version_available");
+    EXPECT_THAT(system.opened_urls, ElementsAre("https://games.example/downloads/orvanto444.apk"));
+    advance(1999ms);
+    EXPECT_FALSE(system.exited);
+    advance(1ms);
+    EXPECT_TRUE(system.exited);
+}
+
+TEST_F(Login, IsRememberedOnRequestWithThePasswordInTheKeyringAlone)
+{
+    remember_a_login();
+    EXPECT_THAT(stores.flushed["orvanto_remember"], ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
+    keyring.answer();
+    EXPECT_EQ(text_of("username_txt"), "asha");
+    EXPECT_EQ(text_of("password_txt"), "secret");
+
+    click("remember_btn");
+    click("submit_btn");
+    EXPECT_THAT(stores.held["orvanto_remember"], ElementsAre(Pair("remember", "false"), Pair("username", " ")));
+    EXPECT_EQ(keyring.password, " ");
+    restart();
+    EXPECT_EQ(text_of("username_txt"), "");
+    EXPECT_EQ(frame_of("remember_btn"), 1);
+}
+
+TEST_F(Login, ALateKeyringOverwritesNothingAndMayOutliveTheScreen)
+{
+    remember_a_login();
+    fill_in("password_txt", "typed");
+    keyring.answer();
+    EXPECT_EQ(text_of("password_txt"), "typed");
+
+    restart();
+    click("submit_btn");
+    server.last_request("/api/login").reply(good_reply);
+    advance(1s);
+    keyring.answer();
+    EXPECT_EQ(screen(), "lobby");
+}
+
+TEST_F(Login, APasswordFoundInTheLocalStoreMovesToTheKeyring)
+{
+    stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", "asha"}, {"password", "old"}};
+    restart();
+    keyring.answer();
+    click("submit_btn");
+    EXPECT_EQ(server.last_request("/api/login").field("password"), "old");
+    EXPECT_EQ(keyring.password, "old");
+    EXPECT_FALSE(stores.flushed["orvanto_remember"].contains("password"));
+}
+
+TEST_F(Login, TheDeviceIdentifierIsMadeOnce)
+{
+    EXPECT_THAT(stores.flushed["orvantolastlogin"],
+                ElementsAre(Pair("orvantoremember", "true"), Pair("store_id", "y1700000000000y250")));
+    system.next_random = 0.9;
+    restart();
+    EXPECT_EQ(submit().field("store_id"), "y1700000000000y250");
+}
+
+} // namespace
+} // namespace orvanto

@@ -57,10 +57,12 @@ void paint_rays(QPainter& painter, QPointF centre, double reach)
 {
     constexpr int rays = 24;
     constexpr double span = 360.0 / rays;
-    QPainterPath fan;
-    for (int ray = 0; ray < rays; ++ray)
-        fan.addPolygon(QPolygonF({{}, polar(reach, span * (ray - 0.2)), polar(reach, span * (ray + 0.2))}));
-    painter.fillPath(fan.translated(centre), radial(centre, reach, {{0, faded(gold, 0.2)}, {1, faded(gold, 0)}}));
+    const QBrush light = radial(centre, reach, {{0, faded(gold, 0.2)}, {1, faded(gold, 0)}});
+    for (int ray = 0; ray < rays; ++ray) {
+        QPainterPath beam;
+        beam.addPolygon(QPolygonF({{}, polar(reach, span * (ray - 0.2)), polar(reach, span * (ray + 0.2))}));
+        painter.fillPath(beam.translated(centre), light);
+    }
 }
 
 } // namespace orvanto::art

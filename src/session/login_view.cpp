@@ -58,8 +58,8 @@ void paint_chip_stacks(QPainter& painter)
         int value;
         int height;
     };
-    constexpr Stack stacks[]{{{338, 668}, 100, 8}, {{440, 666}, 500, 10}, {{248, 686}, 10, 5},  {{532, 688}, 25, 6},
-                             {{392, 704}, 5, 4},   {{166, 706}, 50, 2},   {{614, 708}, 1000, 3}};
+    constexpr Stack stacks[]{{{338, 668}, 100, 6}, {{440, 666}, 500, 7}, {{248, 686}, 10, 4},  {{532, 688}, 25, 5},
+                             {{392, 708}, 5, 3},   {{166, 706}, 50, 2},  {{614, 708}, 1000, 3}};
     for (const Stack& stack : stacks) {
         painter.save();
         painter.translate(stack.foot + QPointF(4, 3));

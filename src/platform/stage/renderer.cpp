@@ -3,6 +3,8 @@
 #include "platform/stage/stage.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +57,25 @@ void add_area(Renderer::Damage& damage, QRect area)
             area |= other;
     }
     damage.push_back(area);
+}
+
+// Qt shares out every fill of more than a few lines among its thread pool, and waking the pool costs several times
+// what most fills do. It leaves alone the work that is already on that pool, so a whole frame is sent there at once.
+void run_unshared(const Task& painting)
+{
+    static QThreadPool& pool = []() -> QThreadPool& {
+        QThreadPool& global = *QThreadPool::globalInstance();
+        // Always the same thread, because each has a cache of glyphs to itself.
+        global.setMaxThreadCount(1);
+        global.setExpiryTimeout(-1);
+        return global;
+    }();
+    QSemaphore done;
+    pool.start([&] {
+        painting();
+        done.release();
+    });
+    done.acquire();
 }
 
 } // namespace
@@ -123,17 +144,19 @@ void Renderer::collect(const Clip& clip, const Placement& parent)
 
 void Renderer::paint(QPainter& painter, const Damage& areas) const
 {
-    const QTransform pixels = painter.transform();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const QRect& area : areas) {
-        for (const Item& item : items_) {
-            if (!item.area.intersects(area))
-                continue;
-            painter.setClipRect(item.area & area);
-            draw(painter, item);
-            painter.setTransform(pixels);
+    run_unshared([&] {
+        const QTransform pixels = painter.transform();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& area : areas) {
+            for (const Item& item : items_) {
+                if (!item.area.intersects(area))
+                    continue;
+                painter.setClipRect(item.area & area);
+                draw(painter, item);
+                painter.setTransform(pixels);
+            }
         }
-    }
+    });
 }
 
 void Renderer::draw(QPainter& painter, const Item& item)

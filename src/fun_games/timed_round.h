@@ -35,6 +35,8 @@ public:
     // Whether the player may stake or cancel just now is for the game to ask first.
     Placement place(SpotIndex spot, Points amount);
     void remove(SpotIndex spot);
+    // The total and the true balance, which a count-up may have left at a figure of its own.
+    void show_stake_figures();
 
     // Returns whether the stakes were put back, which takes an offer that the balance covers.
     bool restore_previous_bet();
@@ -70,7 +72,6 @@ private:
     void open_betting();
     void close_betting();
     void offer_previous_bet();
-    void show_stake_figures();
     void clear_played_stakes();
     void send_bet();
     void complete_bet(BetVerdict verdict);

@@ -1,5 +1,6 @@
 #include "launch/launch.h"
 
+#include "fun_games/fun_target/fun_target.h"
 #include "lobby/lobby_screen.h"
 #include "roulette_tables/games.h"
 #include "session/login_screen.h"
@@ -10,6 +11,7 @@ std::unique_ptr<Timeline> launch(const Platform& platform, const QString& game_s
 {
     // In the lobby's order: the four fun games, then the three tables.
     const std::vector<Game> games{
+        fun::fun_target(),
         roulette::green_table(),
         roulette::blue_table(),
         roulette::roulette_spin(),

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         QDir().mkpath(argv[1]);
         const Gallery gallery(QDir(argv[1]), argc > 2 ? argv[2] : "");
         home_states(gallery);
+        fun_target_states(gallery);
         roulette_table_states(gallery);
     } catch (const std::exception& error) {
         std::cerr << "orvanto-gallery: " << error.what() << '\n';

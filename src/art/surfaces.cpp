@@ -71,6 +71,15 @@ QBrush turned_brass()
     return gradient;
 }
 
+void paint_at(QPainter& painter, QPointF centre, double scale, const Painting& painting)
+{
+    painter.save();
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    painting(painter);
+    painter.restore();
+}
+
 void paint_halo(QPainter& painter, const QRectF& rect, double radius, double reach, const QColor& colour)
 {
     constexpr int rings = 8;

@@ -25,6 +25,9 @@ QBrush brass(const QRectF& rect);
 // The same for something turned on a lathe round the origin.
 QBrush turned_brass();
 
+// Runs `painting` with its origin at `centre`.
+void paint_at(QPainter& painter, QPointF centre, double scale, const Painting& painting);
+
 // A soft edge of `colour` round a rounded rectangle, fading over `reach`.
 void paint_halo(QPainter& painter, const QRectF& rect, double radius, double reach, const QColor& colour);
 // What a rounded rectangle casts when it stands `height` above the table. It reaches twice as far.

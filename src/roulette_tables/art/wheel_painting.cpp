@@ -214,4 +214,26 @@ void paint_ball(QPainter& painter, double radius)
                                             {{0.2, Qt::white}, {0.6, {0xE9, 0xE6, 0xDE}}, {1, {0x8A, 0x8A, 0x90}}}));
 }
 
+Picture rotor_picture(const WheelShape& shape)
+{
+    return Picture::disc(shape.rotor, [shape](QPainter& painter) { paint_rotor(painter, shape); });
+}
+
+Picture ball_picture(double radius)
+{
+    return Picture::disc(ball_reach * radius, [radius](QPainter& painter) { paint_ball(painter, radius); });
+}
+
+Picture sheen_picture(const WheelShape& shape)
+{
+    return Picture::disc(shape.rotor, [shape](QPainter& painter) { paint_sheen(painter, shape); });
+}
+
+QBrush turned_wood(double radius)
+{
+    QLinearGradient gradient(-radius, 0, radius, 0);
+    gradient.setStops({{0, dark_wood}, {0.16, wood}, {0.34, pale_wood}, {0.56, wood}, {1, dark_wood.darker(140)}});
+    return gradient;
+}
+
 } // namespace orvanto::roulette

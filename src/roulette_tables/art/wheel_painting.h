@@ -2,11 +2,12 @@
 // bowl, the turning rotor, a still sheen, and the ball.
 #pragma once
 
+#include "platform/stage/picture.h"
 #include "roulette_tables/board.h"
 
-#include <span>
+#include <QBrush>
 
-class QPainter;
+#include <span>
 
 namespace orvanto::roulette {
 
@@ -45,5 +46,12 @@ void paint_sheen(QPainter& painter, const WheelShape& shape);
 constexpr double ball_reach = 1.7;
 
 void paint_ball(QPainter& painter, double radius);
+
+Picture rotor_picture(const WheelShape& shape);
+Picture ball_picture(double radius);
+Picture sheen_picture(const WheelShape& shape);
+
+// The side of something that is turned from the bowl's wood and stands upright on the origin.
+QBrush turned_wood(double radius);
 
 } // namespace orvanto::roulette

@@ -2,6 +2,7 @@
 
 #include "art/surfaces.h"
 #include "art/type.h"
+#include "roulette_tables/art/dial.h"
 #include "roulette_tables/stakes.h"
 #include "roulette_tables/view/layout.h"
 
@@ -10,43 +11,6 @@ namespace orvanto::roulette {
 using namespace art;
 
 namespace {
-
-constexpr double case_radius = 66;
-constexpr double dial_outer = 52;
-constexpr double dial_inner = 43;
-constexpr double noon = -90;
-constexpr QColor alarm{0xFF, 0x5A, 0x52};
-
-void paint_case(QPainter& painter)
-{
-    painter.fillPath(circle(case_radius), turned_brass());
-    painter.fillPath(circle(case_radius - 5), radial({0, -20}, 85, {{0, {0x26, 0x30, 0x39}}, {1, Qt::black}}));
-}
-
-// Marks every second, and in red those in which betting is closed.
-void paint_face(QPainter& painter, int dial_seconds)
-{
-    paint_case(painter);
-    painter.fillPath(ring_sector(dial_inner, dial_outer, 0, 360), shine(0.08));
-    for (int second = 0; second < dial_seconds; ++second) {
-        const double width = second % 5 == 0 ? 2.2 : 0.9;
-        painter.fillPath(
-            ring_sector(dial_outer + 2.5, case_radius - 7, noon + 360.0 * second / dial_seconds - width / 2, width),
-            second <= RoundProfile::closes_at ? alarm : mist);
-    }
-}
-
-void paint_dial(QPainter& painter, int seconds_left, int dial_seconds)
-{
-    const double span = 360.0 * seconds_left / dial_seconds;
-    const QRectF face = centred(2 * dial_outer, 2 * dial_outer);
-    painter.fillPath(ring_sector(dial_inner, dial_outer, noon, span),
-                     seconds_left <= RoundProfile::closes_at ? QBrush(alarm) : fall(face, pale_gold, gold));
-    QPainterPath hand;
-    hand.addPolygon(QPolygonF({polar(dial_outer + 3, noon + span), polar(dial_inner - 8, noon + span - 8),
-                               polar(dial_inner - 8, noon + span + 8)}));
-    painter.fillPath(hand, Qt::white);
-}
 
 void paint_hourglass(QPainter& painter)
 {
@@ -80,26 +44,21 @@ Picture needle_ground(Points table_minimum)
     return {grown(layout::side_column, 10), [table_minimum](QPainter& painter) {
                 paint_limits(painter, layout::side_column.adjusted(0, 150, 0, -2), table_minimum);
                 painter.translate(layout::needle_centre);
-                painter.fillPath(circle(case_radius + 8, {0, 3}),
-                                 radial({0, 3}, case_radius + 8, {{0.84, shade(0.6)}, {1, shade(0)}}));
-                paint_case(painter);
+                paint_dial_shadow(painter);
+                paint_dial_case(painter);
                 paint_hourglass(painter);
             }};
 }
 
 Needle::Needle(const RoundProfile& round)
-    : Clip("needle", layout::needle_centre,
-           Picture::disc(case_radius, [seconds = round.dial_seconds](QPainter& p) { paint_face(p, seconds); }))
+    : Clip("needle", layout::needle_centre, dial_face({round.dial_seconds, RoundProfile::closes_at}))
     , dial_seconds_(round.dial_seconds)
     , dial_(add("Timer_Anim"))
     , seconds_(add<Text>("display_txt", centred(60, 48), figures(38)))
 {
     Frames frames;
-    for (int left = dial_seconds_ - 1; left >= 0; --left) {
-        frames.push_back(Picture::disc(dial_outer + 3, [left, seconds = dial_seconds_](QPainter& painter) {
-            paint_dial(painter, left, seconds);
-        }));
-    }
+    for (int left = dial_seconds_ - 1; left >= 0; --left)
+        frames.push_back(dial_sweep(left, {dial_seconds_, RoundProfile::closes_at}));
     dial_.set_frames(std::move(frames));
     hide();
 }

@@ -16,15 +16,6 @@ namespace {
 constexpr WheelShape shape{.zero_degrees = -70};
 constexpr double ball_radius = 9;
 
-void paint_at(QPainter& painter, QPointF centre, double scale, const Painting& painting)
-{
-    painter.save();
-    painter.translate(centre);
-    painter.scale(scale, scale);
-    painting(painter);
-    painter.restore();
-}
-
 void paint_wheel(QPainter& painter, QPointF ball)
 {
     paint_bowl(painter, shape);

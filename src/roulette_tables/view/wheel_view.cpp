@@ -15,16 +15,6 @@ constexpr double magnification = 1.45;
 // The small wheel's hub lies far below its window.
 constexpr QPointF small_hub{0, magnification* big_wheel_shape.rotor - layout::small_wheel.height() / 2 + 5};
 
-Picture rotor_picture(const WheelShape& shape)
-{
-    return Picture::disc(shape.rotor, [shape](QPainter& painter) { paint_rotor(painter, shape); });
-}
-
-Picture ball_picture(double radius)
-{
-    return Picture::disc(ball_reach * radius, [radius](QPainter& painter) { paint_ball(painter, radius); });
-}
-
 // Darkens the sides, which draws the eye to the pocket in the middle.
 void paint_glass(QPainter& painter, const QRectF& window)
 {
@@ -56,8 +46,7 @@ WheelView::WheelView(Clip& parent)
                                    ball_picture(magnification * ball_radius)))
 {
     wheel_.add("ref");
-    wheel_.add(QString(), QPointF(),
-               Picture::disc(big_wheel_shape.rotor, [](QPainter& painter) { paint_sheen(painter, big_wheel_shape); }));
+    wheel_.add(QString(), QPointF(), sheen_picture(big_wheel_shape));
     ball_.bring_to_front();
     ball_.hide();
 

@@ -1,0 +1,148 @@
+// Taking a win: the request, the count-up, and the way back into the round.
+#include "tests/fun_games/target_player.h"
+
+namespace orvanto::fun {
+namespace {
+
+using testing::ElementsAre;
+
+class RoundTakeTest : public TargetTest {
+protected:
+    void start_take()
+    {
+        join_with_win(40);
+        click("fortune_take_btn");
+    }
+
+    QStringList figures() const { return {balance(), total_won()}; }
+};
+
+TEST_F(RoundTakeTest, CountsTheWinUpInTenStepsWhileOneRequestIsOut)
+{
+    start_take();
+    click("fortune_take_btn");
+    EXPECT_EQ(server.only_request("/api/take").post().form, "uid=17&game_id=18&dev=2");
+    EXPECT_FALSE(is_lit("fortune_take_btn"));
+
+    advance(30ms);
+    EXPECT_THAT(figures(), ElementsAre("1005.00", "45.00"));
+    grant_take(1049);
+    advance(240ms);
+    EXPECT_THAT(figures(), ElementsAre("1045.00", "5.00"));
+    advance(30ms);
+    EXPECT_THAT(figures(), ElementsAre("1050.00", "0"));
+
+    stake(3);
+    EXPECT_EQ(balance(), "1048.00") << "the server's balance holds";
+}
+
+TEST(RoundTakeReply, OpensBettingOrAsksTheResultByTheTimeLeft)
+{
+    struct Case {
+        int seconds_left;
+        bool opens;
+        int result_requests;
+    };
+    for (const Case& row : {Case{11, true, 0}, Case{10, false, 0}, Case{6, false, 0}, Case{5, false, 1}}) {
+        SCOPED_TRACE(row.seconds_left);
+        TargetPlayer player;
+        player.join_with_win(row.seconds_left);
+        player.click("fortune_take_btn");
+        player.grant_take(1050);
+        EXPECT_EQ(player.is_shown("fortune_previous_btn"), row.opens);
+        EXPECT_EQ(player.can_stake(), row.opens);
+        EXPECT_EQ(player.server.count("/api/win"), row.result_requests);
+    }
+}
+
+TEST_F(RoundTakeTest, ATakeRoundsLaterEndsTheWaitAndRejoinsTheRunningRound)
+{
+    join(12);
+    bet(3, 5);
+    play_out(3, 200, 4);
+    click("fortune_take_btn");
+    EXPECT_FALSE(is_shown("giftBox"));
+    run_to(0);
+    run_to(40);
+    grant_take(1195);
+    run_to(39);
+    EXPECT_THAT((QStringList{countdown(), stake_on(3), total_bet(), text_of("hst_0")}),
+                ElementsAre("0 : 39", "", "0", "4"));
+
+    click("fortune_previous_btn");
+    click("fortune_bet_ok_btn");
+    const Request request = server.last_request("/api/bet");
+    EXPECT_EQ(request.field("bet_values"), "[0,0,0,5,0,0,0,0,0,0]");
+    EXPECT_EQ(request.field("current_balance"), "1190");
+    EXPECT_EQ(request.field("game_play"), "77");
+}
+
+TEST_F(RoundTakeTest, ThePreviousBetCostsWhatItPutsOnTheBoard)
+{
+    join(40, {{"fortune_won_amount", 50}, {"fortune_total_bet", 70}, {"bet2_value", 30}});
+    click("fortune_take_btn");
+    grant_take(1050);
+    click("fortune_previous_btn");
+    EXPECT_THAT((QStringList{stake_on(2), total_bet(), balance()}), ElementsAre("30", "30", "1020.00"));
+}
+
+TEST_F(RoundTakeTest, AnIgnoredReplyDoesNotLookLikeASuccess)
+{
+    start_take();
+    for (const Duration delay : {100ms, 1000ms}) {
+        advance(delay);
+        server.last_request("/api/take").reply({{"status", false}, {"msg", "Busy"}});
+        advance(1s);
+        EXPECT_THAT(figures(), ElementsAre("1000.00", "50"));
+        EXPECT_TRUE(is_lit("fortune_take_btn"));
+        click("fortune_take_btn");
+    }
+    EXPECT_EQ(server.count("/api/take"), 3);
+}
+
+TEST_F(RoundTakeTest, AFailedOrUnreadableReplyLeavesTheGameWithNothingCredited)
+{
+    for (const char* body : {R"({"status":0,"msg":"Fail"})", R"({"status":true,"winNumber":4})",
+                             R"({"status":true,"balance":1050,"winNumber":10})", "<html>"}) {
+        start_take();
+        server.last_request("/api/take").reply_with_text(body);
+        ASSERT_EQ(screen(), "lobby") << body;
+        EXPECT_EQ(session().game_balance, 1000) << body;
+    }
+}
+
+TEST_F(RoundTakeTest, IsSentThreeTimesAtMost)
+{
+    start_take();
+    server.last_request("/api/take").fail();
+    server.last_request("/api/take").fail(HttpOutcome::Kind::security_error);
+    EXPECT_EQ(screen(), "fun_target");
+    server.last_request("/api/take").fail();
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_EQ(server.count("/api/take"), 3);
+}
+
+TEST_F(RoundTakeTest, AStakeCutsTheCountUpShort)
+{
+    start_take();
+    grant_take(1050);
+    advance(60ms);
+    stake(3, 100);
+    advance(1s);
+    EXPECT_THAT(figures(), ElementsAre("950.00", "0"));
+}
+
+TEST_F(RoundTakeTest, NeitherTheCountUpNorTheReplyReachesTheNextVisit)
+{
+    start_take();
+    click("fortune_exit_btn");
+    join(40);
+    stake(3, 100);
+    grant_take(1050);
+    advance(1s);
+    EXPECT_THAT((QStringList{balance(), total_bet()}), ElementsAre("900.00", "100"));
+    EXPECT_EQ(session().game_balance, 900);
+}
+
+} // namespace
+} // namespace orvanto::fun

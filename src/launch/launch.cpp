@@ -1,6 +1,7 @@
 #include "launch/launch.h"
 
 #include "fun_games/fun_target/fun_target.h"
+#include "fun_games/triple_chance/triple_chance.h"
 #include "lobby/lobby_screen.h"
 #include "roulette_tables/games.h"
 #include "session/login_screen.h"
@@ -12,6 +13,7 @@ std::unique_ptr<Timeline> launch(const Platform& platform, const QString& game_s
     // In the lobby's order: the four fun games, then the three tables.
     const std::vector<Game> games{
         fun::fun_target(),
+        fun::triple_chance(),
         roulette::green_table(),
         roulette::blue_table(),
         roulette::roulette_spin(),

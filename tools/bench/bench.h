@@ -38,5 +38,6 @@ struct Scene {
 std::vector<Scene> home_scenes();
 std::vector<Scene> fun_target_scenes();
 std::vector<Scene> roulette_table_scenes();
+std::vector<Scene> triple_chance_scenes();
 
 } // namespace orvanto::bench

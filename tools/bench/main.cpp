@@ -17,6 +17,7 @@ int main(int argc, char** argv)
         home_scenes(),
         fun_target_scenes(),
         roulette_table_scenes(),
+        triple_chance_scenes(),
     };
     try {
         for (const std::vector<Scene>& scenes : groups) {

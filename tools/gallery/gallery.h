@@ -23,5 +23,6 @@ private:
 void home_states(const Gallery& gallery);
 void fun_target_states(const Gallery& gallery);
 void roulette_table_states(const Gallery& gallery);
+void triple_chance_states(const Gallery& gallery);
 
 } // namespace orvanto::gallery

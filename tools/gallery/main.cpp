@@ -22,6 +22,7 @@ int main(int argc, char** argv)
         home_states(gallery);
         fun_target_states(gallery);
         roulette_table_states(gallery);
+        triple_chance_states(gallery);
     } catch (const std::exception& error) {
         std::cerr << "orvanto-gallery: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,0 +1,223 @@
+#include "tests/fun_games/triple_chance/fixture.h"
+
+namespace orvanto {
+namespace {
+
+// 2 on 5, 5 on 05, 10 on 305 and 10 on 999.
+const QStringList stakes_on_305{"single_base",
+                                "single_5",
+                                "tripple_fun_coin_5",
+                                "double_window.point_5",
+                                "tripple_fun_coin_10",
+                                "tripple_select_3",
+                                "tripple_window.point_5",
+                                "tripple_select_9",
+                                "tripple_window.point_99"};
+constexpr Points win_on_305 = 2 * 9 + 5 * 90 + 10 * 900;
+
+class StakedTripleChance : public TripleChance {
+protected:
+    StakedTripleChance()
+    {
+        enter_with(25, 1000, {{"game_play", 41}});
+        click_all(stakes_on_305);
+        click("tripple_bet_ok_btn");
+    }
+
+    void answer_bet(const QJsonValue& status) { server.last_request("/api/bet").reply({{"status", status}}); }
+};
+
+TEST_F(StakedTripleChance, SendsTwelveListsInWireOrder)
+{
+    const Request bet = server.only_request("/api/bet");
+    EXPECT_EQ(sent_stakes(bet), (Staked{{"5", 2}, {"05", 5}, {"305", 10}, {"999", 10}}));
+    EXPECT_EQ(bet.field_names().size(), 18);
+    const std::map<QString, QString> fields{{"game_id", "17"},
+                                            {"uid", "17"},
+                                            {"dev", "2"},
+                                            {"total_bet", "27"},
+                                            {"game_play", "41"},
+                                            {"current_balance", "973"},
+                                            {"bet_single", "0,0,0,0,0,2,0,0,0,0"}};
+    for (const auto& [name, value] : fields)
+        EXPECT_EQ(bet.field(name), value) << name;
+}
+
+TEST_F(StakedTripleChance, AFailedBetIsSentAgainLessWhatWasCancelled)
+{
+    click("tripple_base.tripple_cancel_bet");
+    EXPECT_EQ(total(), "27") << "not while it is in flight";
+    answer_bet("fail");
+    EXPECT_EQ(info(), "Your Bet not Accepted");
+    click_all({"tripple_base.tripple_cancel_bet", "tripple_bet_ok_btn"});
+    EXPECT_EQ(sent_stakes(server.last_request("/api/bet")), (Staked{{"5", 2}, {"05", 5}}));
+
+    answer_bet("fail");
+    click("double_window.tripple_cancel_bet");
+    await_clock("00:10");
+    ASSERT_EQ(server.count("/api/bet"), 3);
+    EXPECT_EQ(sent_stakes(server.last_request("/api/bet")), (Staked{{"5", 2}}));
+    EXPECT_EQ(server.last_request("/api/bet").field("total_bet"), "2");
+    EXPECT_EQ(info(), "Bet Time Over");
+}
+
+TEST_F(StakedTripleChance, ACancelledPreviousBetDoesNotComeBackUnpaid)
+{
+    answer_bet(true);
+    play_round(111);
+    click("tripple_previous_btn");
+    EXPECT_FALSE(is_shown("wheel_arrow"));
+    EXPECT_EQ(shown_stakes(), (Staked{{"5", 2}, {"05", 5}}));
+    EXPECT_EQ(balance(), "946.00");
+
+    click_all({"tripple_base.tripple_cancel_bet", "double_window.tripple_cancel_bet", "single_base.invitation",
+               "single_base.tripple_cancel_bet"});
+    await_clock("00:10");
+    EXPECT_EQ(shown_stakes(), Staked{});
+    EXPECT_EQ(server.count("/api/bet"), 1);
+
+    play_round(305);
+    click_all({"single_base", "single_0", "tripple_bet_ok_btn"});
+    EXPECT_EQ(sent_stakes(server.last_request("/api/bet")), (Staked{{"0", 10}}));
+    EXPECT_EQ(balance(), "963.00");
+}
+
+TEST_F(StakedTripleChance, AnUnreadableBetReplyLeavesAndTheBetIsNotSentAgain)
+{
+    server.only_request("/api/bet").reply_with_text("<html>");
+    EXPECT_EQ(screen(), "lobby");
+    advance(30s);
+    EXPECT_EQ(server.count("/api/bet"), 1);
+}
+
+TEST_F(StakedTripleChance, AnExpiredBetLeavesWithoutARefund)
+{
+    answer_bet("expired");
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_EQ(session().game_balance, 973);
+}
+
+TEST_F(StakedTripleChance, LeavesOnAWinThatItsStakesDoNotBearOut)
+{
+    answer_bet(true);
+    await_clock("00:05");
+    server.only_request("/api/win").reply({{"status", true}, {"winNumber", 205}, {"winAmount", win_on_305}});
+    EXPECT_EQ(screen(), "lobby");
+}
+
+TEST_F(StakedTripleChance, AWinIsMarkedOnAllBoardsUntilItIsTaken)
+{
+    answer_bet(true);
+    play_round(305, win_on_305);
+    EXPECT_EQ(text_of("score_box.tripple_total_won_txt"), "9468");
+    click("single_base");
+    EXPECT_EQ(marked_numbers(), (QStringList{"05", "305", "5"}));
+    EXPECT_EQ(frame_of("tripple_select_3"), 2);
+    EXPECT_EQ(frame_of("tripple_window.point_5"), 3);
+
+    click("tripple_take_btn");
+    EXPECT_FALSE(is_shown("wheel_arrow"));
+    server.last_request("/api/take").reply_with_text("<html>");
+    EXPECT_TRUE(is_shown("wheel_arrow")) << "the win is still untaken";
+
+    click("tripple_take_btn");
+    server.last_request("/api/take").reply({{"status", true}, {"balance", 10441}, {"winNumber", 402}});
+    EXPECT_EQ(info(), "Game Over Press Prev Bet Button Or Make bet.");
+    EXPECT_EQ(marked_numbers(), QStringList{});
+    EXPECT_EQ(shown_stakes(), Staked{});
+    EXPECT_EQ(control("tripple_wheel1").rotation(), -144);
+    EXPECT_EQ(control("tripple_wheel3").rotation(), -72);
+}
+
+TEST_F(TripleChance, ALostResultStaysMarkedUntilTheFirstPress)
+{
+    enter_with(6);
+    play_round(740);
+    EXPECT_EQ(marked_numbers(), (QStringList{"0", "40", "740"}));
+    click("tripple_fun_coin_5");
+    EXPECT_EQ(marked_numbers(), QStringList{});
+    EXPECT_EQ(text_of("tripple_window.point_40.no_txt"), "040");
+
+    click_all({"tripple_select_2", "tripple_window.point_40"});
+    EXPECT_EQ(shown_stakes(), (Staked{{"240", 5}}));
+}
+
+TEST_F(TripleChance, EntryShowsTheStakesAndHistoriesThatTheServerHolds)
+{
+    enter_with(120, 1000,
+               {{"tripple_total_bet", "16"},
+                {"single_bets", QJsonArray{0, 2}},
+                {"double_bets", QJsonArray{0, 0, "4"}},
+                {"tripple_bets7", QJsonArray{0, 0, 0, 10}},
+                {"tripple_history_singles", QJsonArray{7, 5}},
+                {"tripple_history_doubles", QJsonArray{7, 45, 99}},
+                {"tripple_history_tripples", QJsonArray{"7", 345, 999}}});
+    EXPECT_EQ(text_of("time_blink.tripple_time_txt"), "02:00");
+    click_all({"tripple_select_7", "tripple_base.tripple_cancel_bet", "tripple_fun_coin_5"});
+    EXPECT_EQ(shown_stakes(), (Staked{{"1", 2}, {"02", 4}, {"703", 10}}));
+    EXPECT_EQ(frame_of("tripple_fun_coin_2"), 2);
+
+    QStringList slots;
+    for (const QString board : {"single", "double", "tripple"})
+        slots << text_of(board + "_hst_0") << text_of(board + "_hst_1") << text_of(board + "_hst_2");
+    EXPECT_EQ(slots, (QStringList{"7", "5", "", "07", "45", "", "007", "345", ""}));
+}
+
+TEST_F(TripleChance, EntryWithAnUntakenWinShowsItsResult)
+{
+    enter_with(12, 1000, {{"tripple_won_amount", 90}, {"tripple_win_position", 47}});
+    await_clock("00:00");
+    EXPECT_EQ(info(), "Please Take the Winning Points");
+    EXPECT_TRUE(is_shown("wheel_arrow"));
+    EXPECT_EQ(text_of("main_txt"), "047");
+    EXPECT_EQ(marked_numbers(), (QStringList{"047", "47", "7"}));
+}
+
+TEST_F(TripleChance, CatchesUpWithTheServerUnlessThatWouldSkipTheClosingOfBetting)
+{
+    struct Case {
+        int server_seconds;
+        QString next_tick; // empty where the game is left
+    };
+    for (const Case& reply : {Case{60, "00:29"}, Case{92, "00:27"}, Case{109, "00:10"}, Case{110, ""}, Case{120, ""}}) {
+        SCOPED_TRACE(reply.server_seconds);
+        enter_with(31);
+        click_all({"single_base", "single_0"});
+        advance(1s);
+        server.last_request("/api/time").reply({{"seconds", reply.server_seconds}});
+        if (reply.next_tick.isEmpty()) {
+            ASSERT_EQ(screen(), "lobby");
+            EXPECT_EQ(session().game_balance, 1000);
+            continue;
+        }
+        advance(1s);
+        EXPECT_EQ(text_of("tripple_time_txt"), reply.next_tick);
+        click("tripple_exit_btn");
+    }
+    EXPECT_EQ(server.count("/api/bet"), 1);
+}
+
+using TripleChancePractice = PracticeTest;
+
+TEST_F(TripleChancePractice, EndsOnTheServersBalanceAfterALossAPreviousBetAndAWin)
+{
+    log_in();
+    await_seconds_left(120, 20);
+    enter("Btn_tripleChance");
+    for (const QString& path : stakes_on_305)
+        click(path);
+    load({.result = 111});
+    advance(30s);
+    click("tripple_previous_btn");
+    load({.result = 305});
+    advance(120s);
+    click("tripple_take_btn");
+    advance(1s);
+
+    EXPECT_EQ(books().balance, 10000 - 2 * 27 + win_on_305);
+    EXPECT_EQ(text_of("tripple_balance_txt"), two_decimals(books().balance));
+    EXPECT_EQ(text_of("tripple_hst_4"), "305");
+}
+
+} // namespace
+} // namespace orvanto

@@ -33,7 +33,7 @@ TimedTable::TimedTable(Visit& visit, const TableProfile& profile, const RoundPro
     , time_remaining_(start.seconds_left)
     , outcome_(early_outcome)
 {
-    table_.view.cloth.add(QString(), QPointF(), needle_ground(profile.minimum));
+    table_.view.cloth.add(QString(), QPointF(), needle_ground());
     table_.view.home_button.on(Pointer::click, [this] { visit_.show_lobby(); });
     table_.view.network_error.on(Pointer::click, [this] { visit_.show_lobby(); });
     confirm_button_.on(Pointer::click, [this] { confirm(); });

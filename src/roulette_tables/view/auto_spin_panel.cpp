@@ -13,6 +13,7 @@ namespace {
 constexpr QRectF plate{{}, layout::side_column.size()};
 constexpr QRectF count_box{10, 34, 120, 42};
 constexpr QRectF tic_box{10, 134, 120, 44};
+constexpr QRectF sign_box{-20, -22, 40, 40};
 
 void paint_plate(QPainter& painter)
 {
@@ -43,10 +44,12 @@ Picture tick_box(bool on)
 AutoSpinPanel::AutoSpinPanel()
     : Clip("rltGrn_autoSpin_mc", layout::side_column.topLeft(), Picture(grown(plate, 1), paint_plate))
     , count(add<Text>("txt_count", count_box, figures(28)))
-    , minus_button(add<DimmingButton>("btn_minus", QRectF(10, 84, 56, 46), "−"))
-    , plus_button(add<DimmingButton>("btn_plus", QRectF(74, 84, 56, 46), "+"))
+    , minus_button(add<DimmingButton>("btn_minus", QRectF(10, 84, 56, 46), QString()))
+    , plus_button(add<DimmingButton>("btn_plus", QRectF(74, 84, 56, 46), QString()))
     , tic(add("tic", tic_box.center()))
 {
+    minus_button.add<Text>(QString(), sign_box, label(28).in(gold), "−");
+    plus_button.add<Text>(QString(), sign_box, label(28).in(gold), "+");
     tic.set_frames({tick_box(false), tick_box(true)});
     tic.set_hit_area(centred(tic_box.size()));
     tic.set_hand_cursor(true);

@@ -24,7 +24,7 @@ constexpr QRectF side_column{1204, 80, 140, 240};
 constexpr QPointF needle_centre{1274, 148};
 constexpr QRectF stop_button{1214, 264, 120, 46};
 
-constexpr QRectF button_tray{622, 686, 526, 66};
+constexpr QRectF button_row{632, 686, 526, 66};
 constexpr QRectF main_button{1166, 688, 178, 62};
 
 constexpr QRectF page{176, 92, 1014, 648};

@@ -25,24 +25,23 @@ void paint_hourglass(QPainter& painter)
         painter.fillPath(rounded(centred(42, 4).translated(0, y), 2), gold);
 }
 
-void paint_limits(QPainter& painter, const QRectF& plaque, Points table_minimum)
+void paint_limits(QPainter& painter, const QRectF& plaque)
 {
     paint_well(painter, plaque);
     const QRectF line(plaque.left() + 14, plaque.top() + 8, plaque.width() - 28, 24);
-    draw_text(painter, line, "LIMITS", caption().in(gold));
+    draw_text(painter, line, "ON A NUMBER", caption().in(gold));
     draw_text(painter, line.translated(0, 24), "MIN", caption().left());
-    draw_text(painter, line.translated(0, 24), number_text(table_minimum), label(17).right());
+    draw_text(painter, line.translated(0, 24), number_text(smallest_chip), label(17).right());
     draw_text(painter, line.translated(0, 47), "MAX", caption().left());
-    draw_text(painter, line.translated(0, 47), number_text(terms_of(SpotKind::even_chance).max_value),
-              label(17).right());
+    draw_text(painter, line.translated(0, 47), number_text(terms_of(SpotKind::straight).max_value), label(17).right());
 }
 
 } // namespace
 
-Picture needle_ground(Points table_minimum)
+Picture needle_ground()
 {
-    return {grown(layout::side_column, 10), [table_minimum](QPainter& painter) {
-                paint_limits(painter, layout::side_column.adjusted(0, 150, 0, -2), table_minimum);
+    return {grown(layout::side_column, 10), [](QPainter& painter) {
+                paint_limits(painter, layout::side_column.adjusted(0, 150, 0, -2));
                 painter.translate(layout::needle_centre);
                 paint_dial_shadow(painter);
                 paint_dial_case(painter);

@@ -6,8 +6,8 @@
 
 namespace orvanto::roulette {
 
-// What lies on the cloth in the countdown's column: its empty socket, and a plaque of the table's limits.
-Picture needle_ground(Points table_minimum);
+// What lies on the cloth in the countdown's column: its empty socket, and a plaque of the limits on a number.
+Picture needle_ground();
 
 // It starts hidden.
 class Needle : public Clip {

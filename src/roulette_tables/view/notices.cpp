@@ -11,7 +11,7 @@ using namespace art;
 
 namespace {
 
-constexpr QRectF banner_rect{-240, -34, 480, 68};
+constexpr QRectF banner_rect{-292, -31, 584, 62};
 constexpr QRectF box_rect{-180, -86, 360, 172};
 constexpr QRectF failure_rect{-320, -170, 640, 300};
 
@@ -30,7 +30,7 @@ void paint_failure(QPainter& painter, const QString& heading, const QString& exp
     paint_title(painter, line(-112, 56), heading, title(48));
     paint_flourish(painter, {0, -70}, 420);
     draw_text(painter, line(-28, 40), explanation, body(20));
-    draw_text(painter, line(8, 30), "Click anywhere to return to the lobby.", body(17).in(mist));
+    draw_text(painter, line(8, 30), "Click this panel to return to the lobby.", body(17).in(mist));
     paint_button(painter, centred(240, 54).translated(0, 72), "BACK TO LOBBY", Tone::primary);
 }
 

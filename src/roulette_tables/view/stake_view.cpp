@@ -18,23 +18,25 @@ constexpr QPointF first_chip{56, 724};
 constexpr QPointF chip_pitch{73, 0};
 constexpr QPointF off_stage{-500, -500};
 
-constexpr double coin_radius = 35;
+constexpr double coin_radius = 29;
 constexpr double coin_scale = 0.6;
 // The lowest stake that each of a coin's frames stands for.
 constexpr std::array<Points, 8> stake_bands{1, 5, 10, 50, 100, 500, 1000, 5000};
+// From here on a stake is written on a label across the chip.
+constexpr Points outgrows_inlay = 100;
 
 QRectF button_box(int place)
 {
     constexpr double gap = 7;
-    const QRectF row = grown(layout::button_tray, -gap);
+    const QRectF row = grown(layout::button_row, -gap);
     const double width = (row.width() - 3 * gap) / 4;
     return {row.left() + place * (width + gap), row.top(), width, row.height()};
 }
 
-// Stakes of four digits and more outgrow the inlay, and get a label across the chip.
+// Up to four digits stay clear of the chip on the next spot.
 QRectF figure_box(Points stake)
 {
-    return stake < 1000 ? centred(43, 30) : centred(61, 26);
+    return centred(stake < 10000 ? 44 : 54, 22);
 }
 
 Frames coin_frames()
@@ -43,9 +45,9 @@ Frames coin_frames()
     for (const Points band : stake_bands) {
         frames.push_back(Picture::disc(1.25 * coin_radius, [band](QPainter& painter) {
             paint_chip(painter, coin_radius, chip_colour(band));
-            const QRectF label = grown(figure_box(band), 2);
-            if (label.width() > 2 * chip_inlay * coin_radius + 2)
-                painter.fillPath(rounded(label, 9), fall(label, Qt::white, cream));
+            const QRectF label = centred(band < stake_bands.back() ? 48 : 56, 23);
+            if (band >= outgrows_inlay)
+                painter.fillPath(rounded(label, 8), fall(label, Qt::white, cream));
         }));
     }
     return frames;
@@ -83,7 +85,7 @@ StakeView::StakeView(Clip& parent, const ControlNames& names)
     , clear_all_button(parent.add<Button>(names.clear_all, button_box(3), "CLEAR"))
     , remove_glow_(remove_button.add(QString(), QPointF(), button_glow(button_box(2).size())))
     , arrow_(parent.add("arrw", QPointF(), arrow()))
-    , hint_(parent.add<Text>(QString(), grown(layout::button_tray, -10), body(18).in(mist)))
+    , hint_(parent.add<Text>(QString(), grown(layout::button_row, -10), body(19).in(mist)))
     , coin_frames_(coin_frames())
     , coins_(board.spots().size())
 {
@@ -118,7 +120,7 @@ void StakeView::display_coin(SpotIndex spot, Points stake)
     coin.set_frames(coin_frames_);
     coin.go_to_and_stop(
         static_cast<int>(std::upper_bound(stake_bands.begin(), stake_bands.end(), stake) - stake_bands.begin()));
-    coin.add<Text>("txt", figure_box(stake), label(27).in(ink), number_text(stake));
+    coin.add<Text>("txt", figure_box(stake), label(24).in(ink), number_text(stake));
     coins_[spot] = &coin;
 }
 
@@ -154,11 +156,11 @@ void StakeView::show_stake_buttons(bool shown)
     show_hint_if_room();
 }
 
-// The hint stands in the tray wherever the buttons leave it room.
+// The hint stands in the buttons' row while they leave it room.
 void StakeView::show_hint_if_room()
 {
-    const double taken = rebet_button.is_visible() ? button_box(0).right() - layout::button_tray.left() : 0;
-    hint_.set_position(layout::button_tray.center() + QPointF(taken / 2, 0));
+    const double taken = rebet_button.is_visible() ? button_box(0).right() - layout::button_row.left() : 0;
+    hint_.set_position(layout::button_row.center() + QPointF(taken / 2, 0));
     hint_.set_visible(!clear_all_button.is_visible());
 }
 

@@ -67,7 +67,6 @@ Picture table_backdrop(const TableProfile& profile)
         paint_title(painter, {22, 6, 220, 38}, name, title(36).left());
         draw_text(painter, {23, 44, 60, 14}, "VERSION", caption(10).left());
         paint_bar(painter, layout::bottom_bar);
-        paint_well(painter, layout::button_tray, 16);
         paint_racetrack(painter, layout::racetrack);
         paint_board(painter, single_zero_board(), layout::board);
         paint_result_plate(painter);

@@ -1,0 +1,123 @@
+// A player at a table, with the server's part played by hand.
+#pragma once
+
+#include "tests/support/app_test.h"
+
+namespace orvanto::roulette {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct AtTable : Rig {
+    // The figure on a spot's chip, or nothing if it has none.
+    QString stake_on(const QString& spot) const
+    {
+        return control(spot).children().empty() ? QString() : text_of(spot + ".disp_coin.txt");
+    }
+
+    void click_each(const QStringList& controls)
+    {
+        for (const QString& name : controls)
+            click(name);
+    }
+
+    void await_result()
+    {
+        advance_until([this] { return !text_of("winval_timer_txt").isEmpty(); }, 20s);
+    }
+
+    // Where a visit has come to: "lobby", the name of a failure panel, or "playing".
+    QString fate() const
+    {
+        if (screen() == "lobby")
+            return screen();
+        QString panel = "playing";
+        for (const auto& clip : stage.scene().children()) {
+            if (clip->is_visible() && (clip->name() == "roulette_networkerror" || clip->name() == "gameunavailable"))
+                panel = clip->name();
+        }
+        return panel;
+    }
+};
+
+struct AtGreenTable : AtTable {
+    explicit AtGreenTable(int seconds_left = 40, Points credit = 1000, QJsonObject start = {})
+    {
+        log_in();
+        start["credit"] = credit;
+        start["time"] = 80 - seconds_left;
+        start["game_play"] = 500;
+        enter("Btn_green_rlt", start);
+        server.forget_requests();
+    }
+
+    QString balance() const { return text_of("rltGrn_60_balance_txt"); }
+    bool is_open() const { return is_shown("rltGrn_60_Bet_Confirm") && frame_of("rltGrn_60_Bet_Confirm") == 1; }
+
+    void await_request(const QString& path)
+    {
+        advance_until([&, before = server.count(path)] { return server.count(path) > before; }, 100s);
+    }
+
+    // Lets the round run out and answers its result request.
+    void finish_round(QJsonObject win)
+    {
+        await_request("/api/win");
+        win["status"] = true;
+        server.last_request("/api/win").reply(win);
+        await_result();
+    }
+};
+
+struct AtSpin : AtTable {
+    explicit AtSpin(std::optional<Points> credit = 1000)
+    {
+        log_in();
+        click("Btn_rlt_spin");
+        if (credit)
+            answer_init(*credit);
+    }
+
+    QString balance() const { return text_of("rltGrn_spin_balance_txt"); }
+
+    void answer_init(Points credit)
+    {
+        server.last_request("/api/init")
+            .reply(
+                {{"status", 1}, {"credit", credit}, {"user_id", "23"}, {"play_id", 99999 + server.count("/api/init")}});
+    }
+
+    void answer_bet(int result, Points won = 0)
+    {
+        server.last_request("/api/bet").reply({{"status", true}, {"win_position", result}, {"won", won}});
+    }
+
+    // From a spin that is under way to the start of the next play.
+    void finish_spin(int result, Points credit, Points won = 0)
+    {
+        answer_bet(result, won);
+        advance_until([&, before = server.count("/api/init")] { return server.count("/api/init") > before; }, 20s);
+        answer_init(credit);
+    }
+};
+
+// One way for a request to end, and where that leaves the player.
+struct Ending {
+    QByteArray body;
+    QString fate;
+    std::optional<HttpOutcome::Kind> error;
+
+    void befall(const Request& request) const { error ? request.fail(*error) : request.reply_with_text(body); }
+};
+
+inline Ending io_error(const QString& fate)
+{
+    return {"(I/O error)", fate, HttpOutcome::Kind::io_error};
+}
+
+inline Ending security_error(const QString& fate)
+{
+    return {"(security error)", fate, HttpOutcome::Kind::security_error};
+}
+
+} // namespace orvanto::roulette

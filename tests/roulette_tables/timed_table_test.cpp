@@ -1,0 +1,284 @@
+#include "tests/roulette_tables/players.h"
+
+namespace orvanto::roulette {
+namespace {
+
+const QString confirm = "rltGrn_60_Bet_Confirm";
+const QString panel = "roulette_networkerror";
+
+void realign(AtGreenTable& player, int seconds_left, Points credit = 1000)
+{
+    player.server.last_request("/api/start")
+        .reply({{"status", true}, {"credit", credit}, {"game_play", "501"}, {"time", 80 - seconds_left}});
+}
+
+TEST(TimedTable, JoinsTheRoundWhereItStands)
+{
+    struct Case {
+        QString button;
+        QString prefix;
+        int elapsed;
+        bool open;
+        int message; // 0 for none
+        int result_requests;
+    };
+    for (const Case& with : std::vector<Case>{
+             {"Btn_green_rlt", "rltGrn_60_", 20, false, 4, 0},
+             {"Btn_green_rlt", "rltGrn_60_", 21, true, 1, 0},
+             {"Btn_green_rlt", "rltGrn_60_", 69, true, 1, 0},
+             {"Btn_green_rlt", "rltGrn_60_", 70, false, 0, 0},
+             {"Btn_green_rlt", "rltGrn_60_", 74, false, 0, 0},
+             {"Btn_green_rlt", "rltGrn_60_", 75, false, 0, 1},
+             {"Btn_blue_rlt", "rltBlue_40_", 20, false, 4, 0},
+             {"Btn_blue_rlt", "rltBlue_40_", 21, true, 0, 0},
+             {"Btn_blue_rlt", "rltBlue_40_", 55, false, 0, 1},
+         }) {
+        SCOPED_TRACE(with.prefix + QString::number(with.elapsed));
+        Rig rig;
+        rig.log_in();
+        rig.enter(with.button, {{"credit", 12.5}, {"time", with.elapsed}, {"game_play", 500}});
+        const Clip& message = rig.control(with.prefix + "Msg");
+
+        EXPECT_EQ(rig.is_shown(with.prefix + "Bet_Confirm"), with.open);
+        EXPECT_EQ(rig.text_of("hand_id"), with.open ? "17RT6500" : "");
+        EXPECT_EQ(message.is_shown() ? message.frame() : 0, with.message);
+        EXPECT_EQ(rig.server.count("/api/win"), with.result_requests);
+        EXPECT_EQ(rig.text_of(with.prefix + "balance_txt"), "12.5");
+    }
+}
+
+TEST(TimedTable, TheBlueTableMeetsEachStepOnItsSecond)
+{
+    Rig rig;
+    rig.log_in();
+    rig.enter("Btn_blue_rlt", {{"credit", 100}, {"time", 0}});
+    rig.server.forget_requests();
+    int left = 60;
+    QStringList steps;
+    rig.server.serve_with([&](const Request& request) {
+        steps.append(QString("%1 %2 %3").arg(left).arg(request.path(), request.field("game_id")));
+    });
+    while (--left > 0) {
+        rig.sounds.events.clear();
+        rig.advance(1s);
+        for (const std::string& sound : rig.sounds.events)
+            steps.append(QString("%1 %2").arg(left).arg(sound.c_str()));
+        EXPECT_EQ(rig.is_shown("needle"), left < 40);
+        EXPECT_EQ(rig.text_of("display_txt"), QString::number(left));
+        EXPECT_EQ(rig.frame_of("Timer_Anim"), std::max(1, 40 - left));
+    }
+    EXPECT_THAT(steps,
+                ElementsAre("50 /api/start 141", "39 playplease", "30 secondsleft", "10 nobets_pls", "5 /api/win 141"));
+}
+
+TEST(TimedTable, SendsUnconfirmedStakesOnceWhenBettingCloses)
+{
+    AtGreenTable player(12, 100);
+    player.click_each({"coin11", "pt17", "corner_1_2_4_5"});
+    player.advance(6s);
+
+    const Request bet = player.server.only_request("/api/bet");
+    QStringList stakes(156, "0");
+    stakes[19] = stakes[99] = "5";
+    QStringList returns(37, "0");
+    returns[17] = "175";
+    returns[1] = returns[2] = returns[4] = returns[5] = "43.75";
+    EXPECT_EQ(QByteArray::fromPercentEncoding(bet.post().form),
+              QString("uid=17&game_id=140&dev=2&bet_values=[%1]&roulette_win_values=%2&current_balance=90&total_bet=10"
+                      "&game_play=500")
+                  .arg(stakes.join(','), returns.join(','))
+                  .toUtf8());
+
+    bet.reply({{"status", true}});
+    EXPECT_FALSE(player.is_shown(confirm));
+    EXPECT_EQ(player.frame_of("rltGrn_60_Msg"), 5);
+    player.advance(1s);
+    EXPECT_FALSE(player.is_shown("rltGrn_60_Msg"));
+}
+
+TEST(TimedTable, AConfirmedBetIsFinalAndSentOnceWhetherOrNotItIsAnswered)
+{
+    for (const bool answered : {true, false}) {
+        AtGreenTable player(14);
+        player.click(confirm);
+        EXPECT_EQ(player.server.count("/api/bet"), 0);
+
+        player.click_each({"pt17", confirm, "pt18"});
+        player.secondary_press("pt17");
+        if (answered) {
+            player.server.only_request("/api/bet").reply({{"status", true}});
+            EXPECT_EQ(player.frame_of(confirm), 2);
+            player.click(confirm);
+        }
+        player.advance(8s);
+        EXPECT_EQ(player.server.count("/api/bet"), 1);
+        EXPECT_EQ(player.balance(), "998");
+        EXPECT_EQ(player.sounds.count("nobets_pls"), 2);
+        EXPECT_FALSE(player.is_shown(confirm));
+    }
+}
+
+TEST(TimedTable, AnAcceptanceThatOutlastsItsRoundDoesNotHoldBackTheNextBet)
+{
+    AtGreenTable player(11);
+    player.click("pt17");
+    player.finish_round({{"credit", 998}, {"winNumber", 4}});
+    player.advance(20s);
+    player.click("pt18");
+    player.server.only_request("/api/bet").reply({{"status", true}});
+
+    EXPECT_TRUE(player.is_open());
+    player.await_request("/api/win");
+    EXPECT_EQ(player.server.count("/api/bet"), 2);
+}
+
+TEST(TimedTable, AsksForAResultAtMostSixTimes)
+{
+    // The start reply's own result keeps the table going past the round's end.
+    AtGreenTable player(6, 1000, {{"winNumber", 9}});
+    player.advance(1s);
+    EXPECT_EQ(player.server.only_request("/api/win").post().form, "uid=17&game_id=140&dev=2");
+    for (int asked = 1; asked <= 6; ++asked) {
+        player.server.last_request("/api/win").reply({{"status", "wait"}});
+        player.advance(999ms);
+        EXPECT_EQ(player.server.count("/api/win"), asked);
+        player.advance(1ms);
+    }
+    player.await_result();
+    EXPECT_EQ(player.server.count("/api/win"), 6);
+    EXPECT_EQ(player.text_of("winval_timer_txt"), "9");
+}
+
+TEST(TimedTable, ARoundWithoutAResultEndsTheVisit)
+{
+    for (const auto& [seconds_left, early_result] : {std::pair{11, 9}, {8, -1}, {8, 37}}) {
+        AtGreenTable player(seconds_left, 1000, {{"winNumber", early_result}});
+        player.click("pt17");
+        player.advance(std::chrono::seconds(seconds_left));
+        ASSERT_EQ(player.fate(), panel);
+        EXPECT_EQ(player.stake_on("pt17"), "");
+
+        player.server.only_request("/api/win").reply({{"status", "wait"}});
+        player.server.forget_requests();
+        player.advance(100s);
+        EXPECT_EQ(player.server.count("/api/win") + player.server.count("/api/start"), 0);
+        player.click(early_result < 0 ? "home_btn" : panel);
+        EXPECT_EQ(player.screen(), "lobby");
+    }
+}
+
+TEST(TimedTable, EachEndingOfEachRequestLeadsWhereItShould)
+{
+    const std::map<QString, std::vector<Ending>> endings{
+        {"/api/start",
+         {{R"({"status":false})", panel},
+          {R"({"status":0})", "playing"},
+          {R"({"status":true,"time":10})", panel},
+          {R"({"status":true,"time":10,"credit":1,"history":"1,2"})", panel},
+          io_error(panel),
+          security_error(panel)}},
+        {"/api/bet",
+         {{R"({"status":false})", "lobby"},
+          {R"({"status":1})", "lobby"},
+          {"<html>", "lobby"},
+          io_error("lobby"),
+          security_error("lobby")}},
+        {"/api/win",
+         {{R"({"status":1,"credit":1,"winNumber":"36"})", "playing"},
+          {R"({"status":"true","credit":1,"winNumber":36})", "lobby"},
+          {R"({"status":true,"credit":1,"winNumber":37})", "lobby"},
+          io_error(panel),
+          security_error("lobby")}},
+    };
+    for (const auto& [path, cases] : endings) {
+        for (const Ending& ending : cases) {
+            AtGreenTable player(path == "/api/start" ? 71 : 11);
+            player.click("pt17");
+            player.await_request(path);
+            ending.befall(player.server.only_request(path));
+            EXPECT_EQ(player.fate(), ending.fate) << path << ' ' << ending.body.toStdString();
+        }
+    }
+}
+
+TEST(Realigning, MovesTheClockAndIsDrawnAtTheOpening)
+{
+    AtGreenTable player(71);
+    player.advance(1s);
+    EXPECT_EQ(player.server.only_request("/api/start").post().form, "uid=17&game_id=140");
+    realign(player, 71);
+    player.advance(1s);
+    ASSERT_EQ(player.server.count("/api/start"), 2);
+
+    realign(player, 61, 750);
+    player.advance(1s);
+    EXPECT_EQ(player.balance(), "1000");
+    player.advance(1s);
+    EXPECT_TRUE(player.is_open());
+    EXPECT_EQ(player.balance(), "750");
+    EXPECT_EQ(player.text_of("hand_id"), "17RT6501");
+}
+
+TEST(Realigning, ChangesNothingWithATimeOutsideTheRound)
+{
+    for (const int seconds_left : {0, 81}) {
+        AtGreenTable player(71);
+        player.advance(1s);
+        realign(player, seconds_left, 5);
+        player.advance(11s);
+        EXPECT_EQ(player.text_of("display_txt"), "59");
+        EXPECT_EQ(player.balance(), "1000");
+    }
+}
+
+TEST(Realigning, ToTheLastSecondsDoesNotLandTheOldResultAgain)
+{
+    AtGreenTable player(6);
+    player.finish_round({{"credit", 1000}, {"winNumber", 4}, {"winAmount", 70}});
+    player.await_request("/api/start");
+    realign(player, 5);
+    player.advance(12s);
+    EXPECT_EQ(player.fate(), panel);
+    EXPECT_EQ(player.sounds.count("sound_4"), 1);
+}
+
+TEST(Realigning, LateAndBackwardsNeitherSendsStakesTwiceNorMintsPoints)
+{
+    AtGreenTable confirmed(71);
+    confirmed.advance(15s);
+    confirmed.click_each({"pt17", confirm});
+    realign(confirmed, 62);
+    confirmed.await_request("/api/win");
+    EXPECT_EQ(confirmed.server.count("/api/bet"), 1);
+
+    AtGreenTable staking(71);
+    staking.advance(15s);
+    staking.click("pt17");
+    realign(staking, 50);
+    staking.secondary_press("pt17");
+    EXPECT_EQ(staking.balance(), "1000");
+}
+
+TEST(Realigning, PastTheClosingGivesBackWhatWasNeverSent)
+{
+    AtGreenTable player(71);
+    player.advance(15s);
+    player.click("pt17");
+    realign(player, 8);
+    player.click("pt18");
+    EXPECT_EQ(player.stake_on("pt17") + player.stake_on("pt18"), "");
+    EXPECT_EQ(player.balance(), "1000");
+}
+
+TEST(TimedTable, LeavingDropsUnsentStakesAndLetsSoundsPlayOn)
+{
+    AtGreenTable player(12);
+    player.click_each({"pt17", "home_btn"});
+    player.advance(30s);
+    EXPECT_EQ(player.text_of("balance_txt"), "998");
+    EXPECT_EQ(player.server.count("/api/bet"), 0);
+    EXPECT_EQ(player.sounds.count("(stop)"), 0);
+}
+
+} // namespace
+} // namespace orvanto::roulette

@@ -43,7 +43,12 @@ Clip& find_control(Clip& scene, const QString& path)
 
 QRectF stage_rect_of(const Clip& clip)
 {
-    return clip.to_stage().mapRect(clip.extent());
+    QRectF rect = clip.to_stage().mapRect(clip.extent());
+    for (const Clip* holder = &clip; holder; holder = holder->parent()) {
+        if (const std::optional<QRectF>& viewport = holder->viewport())
+            rect &= holder->to_stage().mapRect(*viewport);
+    }
+    return rect;
 }
 
 bool is_reached_at(Clip& scene, const Clip& clip, QPointF point)

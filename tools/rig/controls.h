@@ -11,6 +11,7 @@ QString path_of(const Clip& clip);
 // The one control whose path is `path` or ends in it. Throws if there is none or more than one.
 Clip& find_control(Clip& scene, const QString& path);
 
+// As much of it as the viewports that it lies in let be seen.
 QRectF stage_rect_of(const Clip& clip);
 
 // Whether a press at `point` on the stage lands on `clip` or on something within it.

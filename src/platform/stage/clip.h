@@ -59,6 +59,7 @@ public:
     void set_largest_scale(QSizeF scale);
     // Children are seen and reached only within this rectangle.
     void set_viewport(const QRectF& viewport);
+    const std::optional<QRectF>& viewport() const { return viewport_; }
     QTransform to_parent() const;
     QTransform to_stage() const;
 

@@ -85,7 +85,7 @@ StakeView::StakeView(Clip& parent, const ControlNames& names)
     , clear_all_button(parent.add<Button>(names.clear_all, button_box(3), "CLEAR"))
     , remove_glow_(remove_button.add(QString(), QPointF(), button_glow(button_box(2).size())))
     , arrow_(parent.add("arrw", QPointF(), arrow()))
-    , hint_(parent.add<Text>(QString(), grown(layout::button_row, -10), body(19).in(mist)))
+    , hint_(parent.add<Text>(QString(), grown(layout::button_row, -10), body(17).in(mist)))
     , coin_frames_(coin_frames())
     , coins_(board.spots().size())
 {

@@ -38,9 +38,6 @@ void triple_chance_states(const Gallery& gallery)
     rig.advance(2s);
     gallery.save(rig, "triple_chance-spinning");
 
-    rig.advance_until([&] { return rig.is_shown("wheel_arrow"); });
-    gallery.save(rig, "triple_chance-stopped");
-
     rig.advance_until([&] { return !rig.is_shown("wheel_bg"); });
     gallery.save(rig, "triple_chance-won");
 }

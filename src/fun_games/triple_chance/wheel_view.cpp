@@ -11,6 +11,7 @@ using namespace art;
 
 namespace {
 
+constexpr double shadow_radius = 130;
 constexpr double rim_radius = 120;
 constexpr double rings_radius = 109;
 constexpr double ring_width = 25;
@@ -144,14 +145,17 @@ void paint_arrow(QPainter& painter)
     painter.fillPath(circle(hub_radius - 2), radial({0, -12}, 44, {{0, {0x4A, 0x1E, 0x70}}, {1, ink}}));
 }
 
+void paint_face_in_shadow(QPainter& painter)
+{
+    painter.fillPath(ring_sector(rim_radius - 1, shadow_radius, 0, 360),
+                     radial({}, shadow_radius, {{rim_radius / shadow_radius, shade(0.85)}, {1, shade(0)}}));
+    paint_face(painter);
+}
+
+// It takes the place of the plain face, so that a zoom has one large picture to scale instead of two.
 Clip& add_backdrop(Clip& base)
 {
-    constexpr double reach = rim_radius + 12;
-    Clip& backdrop =
-        base.add("wheel_bg", QPointF(), Picture::disc(reach, [=](QPainter& painter) {
-                     painter.fillPath(ring_sector(rim_radius - 1, reach, 0, 360),
-                                      radial({}, reach, {{rim_radius / reach, shade(0.85)}, {1, shade(0)}}));
-                 }));
+    Clip& backdrop = base.add("wheel_bg", QPointF(), Picture::disc(shadow_radius, paint_face_in_shadow));
     backdrop.set_hit_area(circle(rim_radius));
     backdrop.hide();
     return backdrop;
@@ -159,7 +163,6 @@ Clip& add_backdrop(Clip& base)
 
 std::array<Clip*, wheel_count> add_wheels(Clip& base)
 {
-    base.add(QString(), QPointF(), Picture::disc(rim_radius, paint_face));
     const Picture stud = Picture::disc(2.4, [](QPainter& painter) {
         painter.fillPath(circle(2.4), radial({}, 2.4, {{0, pale_gold}, {0.6, gold}, {1, dark_gold}}));
     });
@@ -210,6 +213,7 @@ void paint_wheels(QPainter& painter, int result)
 WheelView::WheelView(Clip& scene, Tweens& tweens)
     : tweens_(tweens)
     , base_(scene.add("wheel_base", wheel_centre))
+    , face_(base_.add(QString(), QPointF(), Picture::disc(rim_radius, paint_face)))
     , backdrop_(add_backdrop(base_))
     , wheels_(add_wheels(base_))
     , ornament_(base_.add("triple_center"))
@@ -262,6 +266,7 @@ void WheelView::stop_on(int result)
 
 void WheelView::enlarge()
 {
+    face_.hide();
     backdrop_.show();
     base_.bring_to_front();
     base_.set_largest_scale(enlarged_scale);
@@ -271,6 +276,7 @@ void WheelView::enlarge()
 void WheelView::shrink()
 {
     tweens_.start(base_, {.scale = resting_scale, .duration = zoom_time, .delay = pause_on_result, .on_done = [this] {
+                              face_.show();
                               backdrop_.hide();
                               base_.set_depth(1);
                               // At rest it is drawn at its own size, which is sharper and cheaper to paint over.

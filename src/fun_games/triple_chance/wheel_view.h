@@ -33,6 +33,7 @@ public:
 private:
     Tweens& tweens_;
     Clip& base_;
+    Clip& face_;
     Clip& backdrop_;
     std::array<Clip*, wheel_count> wheels_;
     Clip& ornament_;

@@ -36,6 +36,7 @@ struct Scene {
 };
 
 std::vector<Scene> home_scenes();
+std::vector<Scene> fun_roulette_scenes();
 std::vector<Scene> fun_target_scenes();
 std::vector<Scene> roulette_table_scenes();
 std::vector<Scene> triple_chance_scenes();

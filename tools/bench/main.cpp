@@ -15,6 +15,7 @@ int main(int argc, char** argv)
 
     const std::vector<std::vector<Scene>> groups{
         home_scenes(),
+        fun_roulette_scenes(),
         fun_target_scenes(),
         roulette_table_scenes(),
         triple_chance_scenes(),

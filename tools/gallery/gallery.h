@@ -21,6 +21,8 @@ private:
 
 // Each plays some screens into their states and saves them.
 void home_states(const Gallery& gallery);
+void fun_roulette_states(const Gallery& gallery);
+void european_states(const Gallery& gallery);
 void fun_target_states(const Gallery& gallery);
 void roulette_table_states(const Gallery& gallery);
 void triple_chance_states(const Gallery& gallery);

@@ -20,6 +20,8 @@ int main(int argc, char** argv)
         QDir().mkpath(argv[1]);
         const Gallery gallery(QDir(argv[1]), argc > 2 ? argv[2] : "");
         home_states(gallery);
+        fun_roulette_states(gallery);
+        european_states(gallery);
         fun_target_states(gallery);
         roulette_table_states(gallery);
         triple_chance_states(gallery);

@@ -129,7 +129,7 @@ private:
 
     QPointF position_;
     QSizeF scale_{1, 1};
-    QSizeF largest_scale_{0, 0};
+    std::optional<QSizeF> largest_scale_;
     double rotation_ = 0;
     bool turns_ = false;
     bool visible_ = true;

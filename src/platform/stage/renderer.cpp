@@ -122,7 +122,7 @@ Renderer::Placement Renderer::place(const Clip& clip, const Placement& parent)
         own.raster_scale = own.raster_scale.expandedTo(own.raster_scale.transposed());
     }
     own.shown_scale = times(own.shown_scale, clip.scale_);
-    own.raster_scale = times(own.raster_scale, clip.scale_.expandedTo(clip.largest_scale_));
+    own.raster_scale = times(own.raster_scale, clip.largest_scale_.value_or(clip.scale_));
     if (clip.viewport_)
         own.window &= own.to_device.mapRect(*clip.viewport_).toRect();
     return own;

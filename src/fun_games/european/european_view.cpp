@@ -22,10 +22,10 @@ constexpr Cloth cloth{.lit = {0x10, 0x7C, 0x80}, .shaded = {0x03, 0x2A, 0x31}};
 constexpr QRectF top_bar{0, 0, 1366, 66};
 constexpr QRectF bottom_bar{0, 672, 1366, 96};
 constexpr QPointF wheel_centre{244, 346};
-constexpr QRectF board_box{488, 298, 858, 354};
+constexpr QRectF board_box{488, 336, 858, 316};
 // The racetrack opens over it.
-constexpr QRectF plaque{488, 82, 700, 200};
-constexpr QPointF dial_centre{1274, 150};
+constexpr QRectF plaque{488, 86, 700, 226};
+constexpr QPointF dial_centre{1274, 162};
 
 constexpr RouletteWheelLook wheel_look{.shape = {.zero_degrees = 321.06}, .ball_radius = 7.5, .ball_circle = 100};
 constexpr roulette::DialScale dial_scale{.seconds = 60, .closes_at = betting_closes_at};
@@ -36,7 +36,7 @@ enum HistoryFrame { black_number = 1, red_number, zero };
 
 void paint_returns(QPainter& painter, const QRectF& row)
 {
-    const QStringList kinds{"NUMBER", "SPLIT", "STREET", "CORNER", "LINE", "DOZEN", "EVEN"};
+    const QStringList kinds{"NUMBER", "SPLIT", "STREET", "CORNER", "LINE", "DOZEN", "EVENS"};
     constexpr std::array factors{36, 18, 12, 9, 6, 3, 2};
     QRectF cell(row.topLeft(), QSizeF(row.width() / factors.size(), row.height() / 2));
     for (int kind = 0; kind < kinds.size(); ++kind) {
@@ -54,9 +54,9 @@ void paint_fixtures(QPainter& painter)
     paint_title(painter, {24, 10, 400, 44}, "European Roulette", title(38).left());
 
     paint_panel(painter, plaque, cloth.shaded);
-    draw_text(painter, plaque.adjusted(0, 16, 0, -164), "LAST RESULTS", caption().in(gold));
+    draw_text(painter, plaque.adjusted(0, 22, 0, -184), "LAST RESULTS", caption().in(gold));
     paint_flourish(painter, plaque.center() + QPointF(0, 26), 620);
-    paint_returns(painter, plaque.adjusted(24, 140, -24, -18));
+    paint_returns(painter, plaque.adjusted(24, 158, -24, -22));
     paint_at(painter, dial_centre, 1, roulette::paint_dial_shadow);
     paint_at(painter, wheel_centre, 1, [](QPainter& p) { roulette::paint_bowl(p, wheel_look.shape); });
 }
@@ -86,10 +86,10 @@ void paint_centre_stone(QPainter& painter, double phase)
     constexpr double radius = 15;
     for (int facet = 0; facet < facets; ++facet) {
         const double light = std::abs(2 * std::fmod(1.0 * facet / facets + 1 - phase, 1.0) - 1);
-        painter.fillPath(ring_sector(0, radius, 360.0 * facet / facets, 360.0 / facets),
+        painter.fillPath(ring_sector(radius / 2, radius, 360.0 * facet / facets, 360.0 / facets),
                          mixed(cloth.lit.darker(150), {0xC8, 0xFF, 0xF6}, light * light));
     }
-    painter.fillPath(circle(radius / 2), faded(cloth.lit.lighter(170), 0.8));
+    painter.fillPath(circle(radius / 2), cloth.lit.lighter(150));
     painter.strokePath(circle(radius + 1), QPen(turned_brass(), 3.5));
     paint_sparkle(painter, polar(0.7 * radius, 360 * phase + 20), 0.8 * radius, Qt::white);
 }
@@ -102,7 +102,7 @@ RoundControls add_round_controls(Clip& scene)
         chips.push_back({value, &scene.add<ChipButton>("NewRoul_coin_" + QString::number(value), centre, value, 32)});
         centre.rx() += 82;
     }
-    return {.info = add_info_line(scene, "NewRoul_info_txt", {20, 602, 508, 50}),
+    return {.info = add_info_line(scene, "NewRoul_info_txt", {20, 598, 508, 54}),
             .balance = add_readout(scene, "NewRoulBalance_txt", {488, 9, 220, 48}, "BALANCE", figures(25)),
             .total_bet = add_readout(scene, "NewRoul_total_bet_txt", {738, 9, 200, 48}, "TOTAL BET", figures(25)),
             .total_won = add_readout(scene, "NewRoul_total_won_txt", {968, 9, 210, 48}, "WIN", figures(25).in(gold)),
@@ -115,10 +115,11 @@ RoundControls add_round_controls(Clip& scene)
 
 RouletteControls add_controls(Clip& scene)
 {
-    Clip& opener = scene.add<Button>("Btn_neighbour", QRectF(1202, 234, 144, 48), "RACETRACK");
+    scene.add(QString(), QPointF(), backdrop(cloth, paint_fixtures));
+    Clip& opener = scene.add<Button>("Btn_neighbour", QRectF(1202, 256, 144, 56), "RACETRACK");
     // The bowl never moves, and is part of the backdrop.
     return {.wheel = scene.add("container", wheel_centre).add<RouletteWheel>(QPointF(), wheel_look, Picture()),
-            .board = scene.add<RouletteBoard>(QString(), board_box, roulette::single_zero_board(), QSizeF(38, 38)),
+            .board = scene.add<RouletteBoard>(QString(), board_box, roulette::single_zero_board(), QSizeF(35, 35)),
             .round = add_round_controls(scene),
             .racetrack = scene.add<RacetrackPanel>(plaque, cloth.shaded, roulette::single_zero_racetrack(), opener)};
 }
@@ -126,15 +127,15 @@ RouletteControls add_controls(Clip& scene)
 } // namespace
 
 EuropeanView::EuropeanView(Clip& scene)
-    : ground_(scene.add(QString(), QPointF(), backdrop(cloth, paint_fixtures)))
-    , history_(add_history(ground_))
+    : controls(add_controls(scene))
+    , centre(scene.add("NewRoul_Center", wheel_centre))
+    , previous_bet(scene.add<LitButton>("NewRoul_previous_btn", QRectF(738, 692, 192, 58), "PREVIOUS BET"))
+    , history_(add_history(scene))
     , dial_(scene.add("NewRoul_Timer", dial_centre))
     , sweep_(dial_.add())
     , seconds_(dial_.add<Text>("txt", centred(60, 48), figures(38)))
-    , controls(add_controls(scene))
-    , centre(scene.add("NewRoul_Center", wheel_centre))
-    , previous_bet(scene.add<LitButton>("NewRoul_previous_btn", QRectF(738, 692, 192, 58), "PREVIOUS BET"))
 {
+    controls.racetrack.bring_to_front();
     dial_.set_frames(Frames(dial_scale.seconds, roulette::dial_face(dial_scale)));
     centre.set_frames(animation(centred(52, 52), 16, paint_centre_stone));
 }

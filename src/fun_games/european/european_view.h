@@ -14,6 +14,10 @@ public:
     // A chip for which there is no entry stays as it is.
     void show_history(const History& history) const;
 
+    const RouletteControls controls;
+    Clip& centre;
+    art::LitButton& previous_bet;
+
 private:
     struct HistoryChip {
         Clip& chip;
@@ -22,16 +26,10 @@ private:
 
     static std::vector<HistoryChip> add_history(Clip& parent);
 
-    Clip& ground_;
     const std::vector<HistoryChip> history_;
     Clip& dial_;
     Clip& sweep_;
     Text& seconds_;
-
-public:
-    const RouletteControls controls;
-    Clip& centre;
-    art::LitButton& previous_bet;
 };
 
 void paint_european_tile(QPainter& painter);

@@ -143,7 +143,7 @@ private:
         RouletteScreen::start_spin(result);
         is_spinning_ = true;
         view_.hide_result();
-        view_.diamond.play();
+        view_.start_diamond();
         wheel_return_.stop();
         if (zoom_mode_)
             view_.grow_wheel();
@@ -154,7 +154,7 @@ private:
     void spin_settled(const RoundResult& result) override
     {
         is_spinning_ = false;
-        view_.diamond.stop();
+        view_.stop_diamond();
         view_.mark_result(result.number);
         if (zoom_mode_)
             wheel_return_.once(result_on_show, [this] { return_wheel(); });

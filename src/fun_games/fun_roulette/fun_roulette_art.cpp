@@ -2,12 +2,13 @@
 
 #include "app/game.h"
 #include "art/chip.h"
-#include "art/emblem.h"
 #include "art/surfaces.h"
 #include "art/type.h"
 #include "fun_games/fun_roulette/double_zero_board.h"
 
 #include <QtMath>
+
+#include <numbers>
 
 namespace orvanto::fun {
 
@@ -183,10 +184,13 @@ Picture slanted_bowl()
 
 Picture wheel_halo()
 {
-    constexpr double reach = 1.16 * shape.rim;
+    constexpr double reach = 1.12 * shape.rim;
     return Picture::disc(reach, [](QPainter& painter) {
-        painter.fillPath(ring_sector(0.8 * reach, reach, 0, 360),
-                         radial({}, reach, {{0.84, pale_gold}, {0.92, faded(gold, 0.35)}, {1, faded(gold, 0)}}));
+        constexpr QColor lamplight{0xFF, 0xB4, 0x3C};
+        painter.fillPath(
+            ring_sector(0.8 * reach, reach, 0, 360),
+            radial({}, reach,
+                   {{0.9, faded(lamplight, 0.7)}, {0.95, faded(lamplight, 0.22)}, {1, faded(lamplight, 0)}}));
     });
 }
 
@@ -198,11 +202,6 @@ Frames turning_diamond()
 Picture wheel_pedestal()
 {
     return {{-168, 76, 336, 192}, paint_pedestal};
-}
-
-void paint_stage_light(QPainter& painter, QPointF wheel)
-{
-    paint_rays(painter, wheel, 470);
 }
 
 Picture fun_roulette_title()
@@ -229,7 +228,7 @@ Frames slanted_chip_frames(int value)
 }
 
 ZoomSwitch::ZoomSwitch(QString name, const QRectF& box)
-    : Pressable(std::move(name), box, 11)
+    : Button(std::move(name), box, {})
 {
     const auto look = [face = centred(box.size())](bool is_on) {
         return Picture(grown(face, button_margin), [=](QPainter& painter) { paint_zoom_switch(painter, face, is_on); });

@@ -23,7 +23,6 @@ Frames turning_diamond();
 
 // In stage units, from the small wheel's position.
 Picture wheel_pedestal();
-void paint_stage_light(QPainter& painter, QPointF wheel);
 Picture fun_roulette_title();
 
 constexpr QSizeF slanted_chip_size{66, 42};
@@ -31,7 +30,7 @@ constexpr QSizeF slanted_chip_size{66, 42};
 Frames slanted_chip_frames(int value);
 
 // Frame 1 is on, frame 2 off.
-class ZoomSwitch : public art::Pressable {
+class ZoomSwitch : public art::Button {
 public:
     ZoomSwitch(QString name, const QRectF& box);
 };

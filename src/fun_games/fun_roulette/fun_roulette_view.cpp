@@ -1,5 +1,6 @@
 #include "fun_games/fun_roulette/fun_roulette_view.h"
 
+#include "art/emblem.h"
 #include "art/readout.h"
 #include "art/surfaces.h"
 #include "art/type.h"
@@ -17,7 +18,7 @@ namespace layout = fun_roulette_layout;
 namespace {
 
 constexpr QSizeF button_size{184, 44};
-constexpr QSizeF bet_ok_size{152, 48};
+constexpr QSizeF bet_ok_size{152, 44};
 constexpr QSizeF racetrack_size{690, 140};
 // Round on the big table, and at a slant on the normal one.
 constexpr QSizeF marker_size{42, 32};
@@ -46,7 +47,7 @@ QColor history_colour(const HistoryEntry& entry)
 
 void paint_fixtures(QPainter& painter)
 {
-    paint_stage_light(painter, layout::wheel.normal);
+    paint_rays(painter, layout::wheel.normal, 470);
     paint_bar(painter, layout::bottom_bar);
     paint_panel(painter, layout::left_panel);
     paint_panel(painter, layout::right_panel);
@@ -97,15 +98,25 @@ RoundControls add_round_controls(Clip& scene)
             .time_blink = &add_time_blink(scene, clock_box)};
 }
 
-RouletteControls add_controls(Clip& scene, Clip& container)
+RouletteControls add_controls(Clip& scene)
 {
+    scene.add(QString(), QPointF(), backdrop(fun_roulette_cloth, paint_fixtures));
     Clip& opener = scene.add<Button>("Btn_neighbour", QRectF({14, 721}, button_size), "RACETRACK");
-    return {.wheel = container.add<RouletteWheel>(slanted_wheel_centre, slanted_wheel_look(), slanted_bowl()),
+    return {.wheel =
+                scene.add("container").add<RouletteWheel>(slanted_wheel_centre, slanted_wheel_look(), slanted_bowl()),
             .board = scene.add<RouletteBoard>("roulette_table", box_at(layout::table, layout::table_size),
                                               roulette::double_zero_board(), marker_size),
             .round = add_round_controls(scene),
             .racetrack = scene.add<RacetrackPanel>(box_at(layout::racetrack, racetrack_size), ink,
                                                    roulette::double_zero_racetrack(), opener)};
+}
+
+// Just above the backdrop.
+Clip& add_on_cloth(Clip& scene, QPointF position, Picture picture)
+{
+    Clip& clip = scene.add(QString(), position, std::move(picture));
+    clip.set_depth(1);
+    return clip;
 }
 
 Clip& add_tip(Clip& table, QString name, double radius)
@@ -120,29 +131,29 @@ Clip& add_tip(Clip& table, QString name, double radius)
 } // namespace
 
 FunRouletteView::FunRouletteView(Clip& scene, Tweens& tweens)
-    : tweens_(tweens)
-    , ground_(scene.add(QString(), QPointF(), backdrop(fun_roulette_cloth, paint_fixtures)))
-    , title_(ground_.add(QString(), QPointF(layout::wheel.normal.x(), 32), fun_roulette_title()))
-    , pedestal_(ground_.add(QString(), layout::wheel.normal, wheel_pedestal()))
-    , container_(scene.add("container"))
-    , wheel_bg_(container_.add("roulette_wheel_bg", slanted_wheel_centre, wheel_halo()))
+    : controls(add_controls(scene))
     , cancel_one(scene.add<Button>("roulette_cancel_spc", box_at(layout::cancel_one, button_size), "CANCEL LAST"))
     , cancel_all(scene.add<CancelAllButton>())
     , zoom_toggle(scene.add<ZoomSwitch>("roulWheelZoom", box_at(layout::zoom_toggle, button_size)))
-    , previous_bet(scene.add<LitButton>("roulette_previous_btn", QRectF({1020, 721}, button_size), "PREVIOUS BET"))
-    , controls(add_controls(scene, container_))
-    , diamond(container_.add("diamond", slanted_wheel_centre))
+    , previous_bet(
+          scene.add<Button>("roulette_previous_btn", QRectF({1020, 721}, button_size), "PREVIOUS BET", Tone::primary))
+    , tweens_(tweens)
+    , title_(add_on_cloth(scene, {layout::wheel.normal.x(), 32}, fun_roulette_title()))
+    , pedestal_(add_on_cloth(scene, layout::wheel.normal, wheel_pedestal()))
+    , container_(*controls.wheel.parent())
+    , wheel_bg_(container_.add("roulette_wheel_bg", slanted_wheel_centre, wheel_halo()))
+    , diamond_(container_.add("diamond", slanted_wheel_centre))
     , tip_(add_tip(controls.board, "tip", 29))
     , tip_0_(add_tip(controls.board, "tip_0", 38))
     , time_(scene.add<Text>("roulette_time_txt", grown(clock_box, -10), figures(50)))
 {
     for (int slot = 0; slot < history_length; ++slot)
         history_.push_back(&scene.add<Text>("hst_" + QString::number(slot), grown(history_box(slot), -4), label(28)));
-    diamond.set_frames(turning_diamond());
-    // It is on view only while it is on offer.
-    previous_bet.set_lit(true);
+    wheel_bg_.set_depth(0);
+    controls.racetrack.bring_to_front();
+    diamond_.set_frames(turning_diamond());
     controls.board.set_scale(layout::table_scale.normal);
-    controls.board.set_largest_scale(layout::table_scale.normal.expandedTo(layout::table_scale.big));
+    controls.board.set_largest_scale(layout::table_scale.big);
     for (const ChipControl& chip : controls.round.chips)
         chip.clip->set_largest_scale(layout::big_chip_scale);
     show_small_wheel();

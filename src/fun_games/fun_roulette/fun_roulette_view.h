@@ -5,6 +5,7 @@
 
 namespace orvanto::fun {
 
+// The clips belong to the scene, so a copy works the same controls.
 class FunRouletteView {
 public:
     static constexpr Duration zoom_time = 500ms;
@@ -28,27 +29,25 @@ public:
     void shrink_wheel() const;
     // At once, whatever its size.
     void show_small_wheel() const;
+    void start_diamond() const { diamond_.play(); }
+    void stop_diamond() const { diamond_.stop(); }
+
+    const RouletteControls controls;
+    Clip& cancel_one;
+    Clip& cancel_all;
+    Clip& zoom_toggle;
+    Clip& previous_bet;
 
 private:
     void move_controls();
     void set_wheel_visible(bool visible) const;
 
     Tweens& tweens_;
-    Clip& ground_;
     Clip& title_;
     Clip& pedestal_;
     Clip& container_;
     Clip& wheel_bg_;
-
-public:
-    Clip& cancel_one;
-    Clip& cancel_all;
-    Clip& zoom_toggle;
-    art::LitButton& previous_bet;
-    const RouletteControls controls;
-    Clip& diamond;
-
-private:
+    Clip& diamond_;
     Clip& tip_;
     Clip& tip_0_;
     Text& time_;

@@ -13,7 +13,8 @@ constexpr double close_button_inset = 34;
 
 QRectF track_rect(QSizeF panel)
 {
-    return centred(panel).adjusted(14, 12, -54, -12);
+    const QRectF room = centred(panel).adjusted(16, 12, -54, -12);
+    return centred(room.width(), std::min(room.height(), room.width() / 4)).translated(room.center());
 }
 
 } // namespace

@@ -20,7 +20,7 @@ PracticeRig::PracticeRig(std::uint64_t seed)
 void PracticeRig::log_in()
 {
     fill_in("username_txt", user);
-    fill_in("password_txt", "pw");
+    fill_in("password_txt", password);
     click("submit_btn");
     advance(4 * latency);
 }

@@ -9,6 +9,7 @@ namespace orvanto::rig {
 class PracticeRig : public Rig {
 public:
     static constexpr auto user = "asha";
+    static constexpr auto password = "pw";
     static constexpr Duration latency = 20ms; // each way
 
     explicit PracticeRig(std::uint64_t seed = 1);

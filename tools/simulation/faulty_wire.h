@@ -1,0 +1,44 @@
+// The network between the app and the practice server, with all that can go wrong on one.
+#pragma once
+
+#include "tools/rig/practice_rig.h"
+#include "tools/simulation/auditor.h"
+#include "tools/simulation/dice.h"
+
+namespace orvanto::simulation {
+
+class FaultyWire {
+public:
+    // Takes over the rig's network. Every fault is counted in `faults`, by kind.
+    FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, std::map<QString, int>& faults);
+
+    // One call in `calls` meets a fault; with 0, none.
+    void set_fault_odds(int calls) { fault_odds_ = calls; }
+    // No call that has met a fault is still on its way.
+    bool is_clear() const { return rig_.now() > last_faulty_outcome_; }
+
+private:
+    struct Journey {
+        Duration there = rig::PracticeRig::latency;
+        Duration back = rig::PracticeRig::latency;
+        bool arrives = true;
+        std::optional<HttpOutcome::Kind> error;
+        QByteArray (FaultyWire::*spoil)(const QByteArray&) = nullptr;
+    };
+
+    void carry(const rig::Request& request);
+    Journey faulty_journey();
+    Duration delay();
+    QByteArray garble(const QByteArray& body);
+    QByteArray swap_a_type(const QByteArray& body);
+
+    rig::PracticeRig& rig_;
+    Dice& dice_;
+    Auditor& auditor_;
+    std::map<QString, int>& faults_;
+    TimeScope time_;
+    int fault_odds_ = 0;
+    Moment last_faulty_outcome_;
+};
+
+} // namespace orvanto::simulation

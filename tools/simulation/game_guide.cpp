@@ -1,0 +1,94 @@
+#include "tools/simulation/game_guide.h"
+
+#include "platform/stage/text.h"
+
+namespace orvanto::simulation {
+
+namespace {
+
+GameGuide table(const QString& screen, const QString& way_in, std::chrono::seconds round, const QString& prefix,
+                const QString& send)
+{
+    return {.screen = screen,
+            .way_in = way_in,
+            .way_out = "home_btn",
+            .round = round,
+            .total = "totalBets_text",
+            .sign_of_open_stakes = prefix + "doubleUp_btn",
+            .staking = {"coin01", "pt17"},
+            .send = prefix + send};
+}
+
+GameGuide fun_game(const QString& screen, const QString& way_in, const QString& prefix, const QStringList& staking)
+{
+    return {.screen = screen,
+            .way_in = way_in,
+            .way_out = prefix + "exit_btn",
+            .round = 60s,
+            .total = prefix + "total_bet_txt",
+            .sign_of_open_stakes = prefix + "bet_ok_btn",
+            .staking = staking,
+            .send = prefix + "bet_ok_btn",
+            .take = prefix + "take_btn"};
+}
+
+GameGuide triple_chance()
+{
+    GameGuide guide = fun_game("triple_chance", "Btn_tripleChance", "tripple_", {"tripple_fun_coin_2", "single_7"});
+    guide.round = 120s;
+    guide.has_hidden_stakes = true;
+    return guide;
+}
+
+bool is_stake_text(const Clip& text, const Clip& scene)
+{
+    if (text.name() == u"value_txt" || text.name().startsWith(u"bet_txt"))
+        return true;
+    // The figure on a chip that lies on a spot.
+    const Clip* holder = text.name() == u"txt" ? text.parent()->parent() : nullptr;
+    return holder && holder != &scene && holder->has_hit_area();
+}
+
+} // namespace
+
+const std::vector<GameGuide>& game_guides()
+{
+    static const std::vector<GameGuide> guides{
+        fun_game("fun_roulette", "Btn_funrlt_am", "roulette_", {"roulette_coin_1", "pt17"}),
+        fun_game("fun_target", "Btn_funtarget", "fortune_", {"fortune_coin_1", "fortune_bet7"}),
+        fun_game("european", "Btn_funrlt_eu", "NewRoul_", {"NewRoul_coin_1", "pt17"}),
+        triple_chance(),
+        table("green_table", "Btn_green_rlt", 80s, "rltGrn_60_", "Bet_Confirm"),
+        table("blue_table", "Btn_blue_rlt", 60s, "rltBlue_40_", "Bet_Confirm"),
+        table("roulette_spin", "Btn_rlt_spin", 10s, "rltGrn_spin_", "spin_btn"),
+    };
+    return guides;
+}
+
+const GameGuide* guide_to(const rig::Rig& rig)
+{
+    for (const GameGuide& guide : game_guides()) {
+        if (guide.screen == rig.screen())
+            return &guide;
+    }
+    return nullptr;
+}
+
+Points stakes_on_show(const rig::Rig& rig)
+{
+    Clip& scene = rig.stage.scene();
+    Points sum = 0;
+    for_each_visible(scene, [&](Clip& clip) {
+        if (is_stake_text(clip, scene))
+            sum += dynamic_cast<const Text&>(clip).text().toDouble();
+    });
+    return sum;
+}
+
+bool can_reach(const rig::Rig& rig, const QString& path)
+{
+    const Clip& control = rig.control(path);
+    return control.is_shown() && rig::is_reached_at(rig.stage.scene(), control, rig::stage_rect_of(control).center());
+}
+
+} // namespace orvanto::simulation

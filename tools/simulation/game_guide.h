@@ -1,0 +1,35 @@
+// What a player knows of each game from its screen. The simulation looks at nothing else of the app but the balance.
+#pragma once
+
+#include "tools/rig/rig.h"
+
+namespace orvanto::simulation {
+
+struct GameGuide {
+    QString screen;
+    QString way_in;
+    QString way_out;
+    // For the game without rounds, the time that a spin takes at the most.
+    std::chrono::seconds round;
+    QString total;
+    // Shown or lit exactly while there are stakes that can still be changed.
+    QString sign_of_open_stakes;
+    // The clicks that stake the smallest chip, and the one that sends it.
+    QStringList staking;
+    QString send;
+    QString take;
+    // The board shows only some of its stakes at a time.
+    bool has_hidden_stakes = false;
+};
+
+const std::vector<GameGuide>& game_guides();
+
+// None on the login screen and in the lobby.
+const GameGuide* guide_to(const rig::Rig& rig);
+
+Points stakes_on_show(const rig::Rig& rig);
+
+// Whether a press at the control's centre would reach it.
+bool can_reach(const rig::Rig& rig, const QString& path);
+
+} // namespace orvanto::simulation

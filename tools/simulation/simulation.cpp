@@ -1,0 +1,129 @@
+#include "tools/simulation/simulation.h"
+
+#include "tools/simulation/careful_player.h"
+#include "tools/simulation/faulty_wire.h"
+#include "tools/simulation/random_player.h"
+
+namespace orvanto::simulation {
+
+namespace {
+
+constexpr int storms = 4;
+constexpr Duration storm_length = 6min;
+constexpr int acts_per_stall = 150;
+constexpr int recovery_rounds = 2;
+// Enough for the smallest chip of any game.
+constexpr Points smallest_balance = 2;
+
+class Simulation {
+public:
+    Simulation(std::uint64_t seed, Report& report);
+
+    void run();
+
+private:
+    void storm();
+    void calm();
+    void bet_again(const GameGuide& game);
+    void pass(Duration duration);
+
+    Report& report_;
+    Dice dice_;
+    rig::PracticeRig rig_;
+    Auditor auditor_{rig_};
+    FaultyWire wire_{rig_, dice_, auditor_, report_.faults};
+    RandomPlayer player_{rig_, dice_};
+};
+
+Simulation::Simulation(std::uint64_t seed, Report& report)
+    : report_(report)
+    , dice_(seed)
+    , rig_(seed)
+{
+}
+
+void Simulation::run()
+{
+    try {
+        rig_.log_in();
+        for (int i = 0; i < storms; ++i) {
+            storm();
+            calm();
+        }
+    } catch (const std::exception& defect) {
+        const std::chrono::duration<double> time = rig_.now().time_since_epoch();
+        report_.defect = QString("%1, on %2 at %3 s").arg(defect.what(), rig_.screen()).arg(time.count());
+    }
+    report_.rounds_played = auditor_.rounds_played();
+    report_.bets_accepted = auditor_.bets_accepted();
+}
+
+void Simulation::storm()
+{
+    constexpr int fault_odds[]{3, 6, 12, 30};
+    wire_.set_fault_odds(dice_.pick(fault_odds));
+    for (const Moment end = rig_.now() + storm_length; rig_.now() < end;) {
+        ++report_.acts_by_screen[rig_.screen()];
+        const Duration pause = player_.act();
+        if (dice_.one_in(acts_per_stall)) {
+            ++report_.faults["stalls"];
+            rig_.stall(dice_.one_in(4) ? dice_.up_to(150s) : dice_.up_to(8s));
+        }
+        pass(pause);
+    }
+    player_.let_go();
+}
+
+void Simulation::calm()
+{
+    wire_.set_fault_odds(0);
+    while (!wire_.is_clear())
+        pass(1s);
+    bet_again(guide_to(rig_) ? *guide_to(rig_) : dice_.pick(game_guides()));
+
+    if (const GameGuide* game = guide_to(rig_))
+        leave_game(rig_, *game);
+    pass(1s);
+    if (rig_.screen() == "lobby" && rig_.text_of("balance_txt") != number_text(auditor_.last_credit()))
+        throw Defect("the lobby shows " + rig_.text_of("balance_txt") + " of " + number_text(auditor_.last_credit()));
+}
+
+void Simulation::bet_again(const GameGuide& game)
+{
+    const int bets_before = auditor_.bets_accepted();
+    const Moment deadline = rig_.now() + recovery_rounds * game.round;
+    bool was_short = false;
+    while (auditor_.bets_accepted() == bets_before) {
+        was_short = was_short || rig_.books().balance < smallest_balance;
+        if (rig_.now() > deadline && was_short)
+            return;
+        if (rig_.now() > deadline)
+            throw Defect("no bet was possible in " + game.screen + " for two rounds after the faults had stopped");
+        step_towards_a_bet(rig_, game);
+        pass(500ms);
+    }
+}
+
+// Looks at the screen before it starts, and then once a second.
+void Simulation::pass(Duration duration)
+{
+    for (const Moment end = rig_.now() + duration;; rig_.advance(std::min<Duration>(1s, end - rig_.now()))) {
+        auditor_.check_screen();
+        if (rig_.now() >= end)
+            break;
+    }
+    auditor_.check_books();
+    rig_.server.forget_requests();
+    rig_.sounds.events.clear();
+}
+
+} // namespace
+
+Report simulate(std::uint64_t seed)
+{
+    Report report;
+    Simulation(seed, report).run();
+    return report;
+}
+
+} // namespace orvanto::simulation

@@ -92,7 +92,9 @@ void Auditor::check_texts() const
                                                     QRegularExpression::CaseInsensitiveOption);
     QString all_texts;
     for_each_visible(rig_.stage.scene(), [&](Clip& clip) {
-        if (const auto* text = clip.name().isEmpty() ? nullptr : dynamic_cast<const Text*>(&clip))
+        // A hand's id holds the server's name for the round, which may be any text.
+        const bool shows_figures = !clip.name().isEmpty() && clip.name() != u"hand_id";
+        if (const auto* text = shows_figures ? dynamic_cast<const Text*>(&clip) : nullptr)
             all_texts += text->text() + '\n';
     });
     if (const QRegularExpressionMatch match = no_plain_number.match(all_texts); match.hasMatch())

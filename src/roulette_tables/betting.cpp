@@ -71,7 +71,9 @@ void Betting::open()
     open_ = true;
     rebet_armed_ = stakes_.offers_rebet();
     view_.info.clear();
-    view_.total_bets.clear();
+    // A clock that was set back opens betting a second time, on the chips already placed.
+    if (stakes_.total() == 0)
+        view_.total_bets.clear();
     controls_.show_open(true);
     controls_.rebet_button.set_live(rebet_armed_);
     if (rebet_armed_)

@@ -75,10 +75,17 @@ void Table::land(const Outcome& outcome, Task on_shown)
 {
     betting.assign_rebet_values();
     view.tip.hide();
-    wheel.land(outcome.result, [this, outcome, on_shown = std::move(on_shown)] {
-        show_final_result(outcome);
+    landing_ = outcome;
+    wheel.land(outcome.result, [this, on_shown = std::move(on_shown)] {
+        show_final_result(landing_);
         on_shown();
     });
+}
+
+void Table::complete_landing_outcome(const Outcome& outcome)
+{
+    if (outcome.result == landing_.result)
+        landing_ = outcome;
 }
 
 void Table::show_final_result(const Outcome& outcome)

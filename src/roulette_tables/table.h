@@ -21,6 +21,8 @@ public:
     void record(const QString& play_id, const Outcome& outcome);
     // Lands the ball, shows the result, lifts the winning chips and clears the rest; then runs `on_shown`.
     void land(const Outcome& outcome, Task on_shown);
+    // For a win that becomes known only while the ball is already on its way to the same number.
+    void complete_landing_outcome(const Outcome& outcome);
     // Sends the lifted chips off the screen.
     void remove_moving_coins();
 
@@ -39,6 +41,7 @@ private:
 
     Visit& visit_;
     std::vector<GameSummaryRow> plays_;
+    Outcome landing_;
     std::vector<Clip*> flying_chips_;
     Timer message_timer_;
 };

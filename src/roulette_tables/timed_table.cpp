@@ -76,6 +76,9 @@ void TimedTable::tick(int seconds_left)
 
 void TimedTable::open_round()
 {
+    // After a stall the seconds are made up for, but not the frames. The result must not sweep new chips away.
+    table_.wheel.finish_landing();
+    ++openings_;
     outcome_.reset();
     table_.view.message.hide();
     table_.view.gift_box.put_away();
@@ -160,16 +163,19 @@ void TimedTable::realign(const StartReply& reply)
     clock_.start(time_remaining_);
 
     // With the closing step jumped over, nothing else would forget the last result or end an open betting.
-    if (time_remaining_ <= RoundProfile::closes_at) {
-        outcome_.reset();
-        if (table_.betting.is_open()) {
-            table_.betting.clear_all_coins();
-            table_.view.total_bets.clear();
-            close_betting();
-        }
-    }
+    const bool skips_closing = time_remaining_ <= RoundProfile::closes_at;
     // A slow reply may find chips on the board of which the server's credit knows nothing.
-    visit_.session.game_balance = reply.credit - (stakes_sent_ ? 0 : table_.betting.stakes().total());
+    const auto unsent = [this] { return stakes_sent_ ? 0 : table_.betting.stakes().total(); };
+    if (table_.betting.is_open() && (skips_closing || unsent() > reply.credit)) {
+        table_.betting.clear_all_coins();
+        table_.view.total_bets.clear();
+    }
+    if (skips_closing) {
+        outcome_.reset();
+        if (table_.betting.is_open())
+            close_betting();
+    }
+    visit_.session.game_balance = reply.credit - unsent();
 }
 
 void TimedTable::send_stakes()
@@ -199,7 +205,10 @@ void TimedTable::poll_result()
 
 void TimedTable::ask_result()
 {
-    const auto on_reply = [this](const WinReply& reply) {
+    const auto on_reply = [this, opening = openings_](const WinReply& reply) {
+        // Its balance knows nothing of the chips placed since, and its result is not this round's.
+        if (opening != openings_)
+            return;
         switch (reply.verdict) {
         case WinReply::Verdict::drawn:
             return store_result(reply);
@@ -226,6 +235,7 @@ void TimedTable::store_result(const WinReply& reply)
 {
     visit_.session.game_balance = reply.credit;
     outcome_ = reply.outcome;
+    table_.complete_landing_outcome(reply.outcome);
     history_ = reply.history;
     if (table_.betting.stakes().total() > 0)
         table_.record(game_play_, reply.outcome);

@@ -48,6 +48,7 @@ private:
     int time_remaining_;
     std::optional<Outcome> outcome_;
     int repeats_left_ = 0;
+    int openings_ = 0;
     // The stakes on the board are with the server. Only their result takes them off, however the clock is moved.
     bool stakes_sent_ = false;
 };

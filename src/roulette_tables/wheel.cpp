@@ -26,15 +26,31 @@ void Wheel::land(int result, Task on_stop)
 {
     motion_.start_landing(result);
     view_.show_launch(motion_.pose());
-    frames_.every_frame([this, on_stop = std::move(on_stop)] {
-        const bool has_stopped = motion_.land();
-        view_.show(motion_.pose());
-        if (!has_stopped)
-            return;
-        view_.show_small_ball();
-        idle();
-        on_stop();
-    });
+    on_stop_ = std::move(on_stop);
+    frames_.every_frame([this] { land_one_frame(); });
+}
+
+void Wheel::finish_landing()
+{
+    while (on_stop_)
+        land_one_frame();
+}
+
+void Wheel::halt()
+{
+    frames_.stop();
+    on_stop_ = nullptr;
+}
+
+void Wheel::land_one_frame()
+{
+    const bool has_stopped = motion_.land();
+    view_.show(motion_.pose());
+    if (!has_stopped)
+        return;
+    view_.show_small_ball();
+    idle();
+    std::exchange(on_stop_, nullptr)();
 }
 
 void Wheel::idle()

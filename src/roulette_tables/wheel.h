@@ -15,15 +15,19 @@ public:
     void wait(std::function<void(int)> on_turn);
     // Stops the ball in the pocket of `result`, runs `on_stop` and idles again.
     void land(int result, Task on_stop);
-    void halt() { frames_.stop(); }
+    // Brings a landing that is under way to its end at once.
+    void finish_landing();
+    void halt();
 
 private:
+    void land_one_frame();
     void idle();
 
     WheelView& view_;
     WheelMotion motion_;
     Timer frames_;
     int turns_ = 0;
+    Task on_stop_; // while the ball is landing
 };
 
 } // namespace orvanto::roulette

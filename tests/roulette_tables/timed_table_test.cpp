@@ -270,6 +270,51 @@ TEST(Realigning, PastTheClosingGivesBackWhatWasNeverSent)
     EXPECT_EQ(player.balance(), "1000");
 }
 
+TEST(Realigning, KeepsTheTotalOfChipsThatOutlastASecondOpeningAndDropsThoseTheCreditCannotPay)
+{
+    AtGreenTable reopened(71);
+    reopened.advance(15s);
+    reopened.click("pt17");
+    realign(reopened, 61);
+    reopened.advance(3s);
+    EXPECT_EQ(reopened.text_of("totalBets_text"), "2");
+
+    AtGreenTable poorer(71);
+    poorer.advance(15s);
+    poorer.click("pt17");
+    realign(poorer, 50, 1);
+    EXPECT_EQ(poorer.stake_on("pt17"), "");
+    EXPECT_EQ(poorer.session().game_balance, 1);
+}
+
+TEST(TimedTable, AResultReplyLaterThanTheRoundsEndCountsOnlyUntilBettingOpens)
+{
+    const QJsonObject win{{"status", true}, {"credit", 1070}, {"winNumber", 4}, {"winAmount", 70}};
+    AtGreenTable landing(6, 1000, {{"winNumber", 4}});
+    landing.advance(7s);
+    landing.server.only_request("/api/win").reply(win);
+    landing.await_result();
+    EXPECT_EQ(landing.text_of("Total_won_txt"), "You Won 70.00");
+
+    AtGreenTable staking(6, 1070, {{"winNumber", 4}});
+    staking.advance(29s);
+    staking.click("pt17");
+    staking.server.only_request("/api/win").reply(win);
+    staking.secondary_press("pt17");
+    EXPECT_EQ(staking.balance(), "1070");
+}
+
+TEST(TimedTable, ALandingHeldUpByAStallDoesNotSweepTheNextRoundsChipsAway)
+{
+    AtGreenTable player(2, 1000, {{"winNumber", 4}});
+    player.advance(3s);
+    player.stall(25s);
+    player.advance(0s);
+    player.click("pt17");
+    player.advance(10s);
+    EXPECT_EQ(player.stake_on("pt17"), "2");
+}
+
 TEST(TimedTable, LeavingDropsUnsentStakesAndLetsSoundsPlayOn)
 {
     AtGreenTable player(12);

@@ -60,16 +60,11 @@ Accounts::Accounts(HashCost cost)
 
 Account* Accounts::log_in(const QString& name, const QByteArray& password)
 {
-    auto found = accounts_.find(name);
-    if (found == accounts_.end()) {
-        const int id = first_user_id + static_cast<int>(accounts_.size());
-        found = accounts_.emplace(name, Account{.id = id, .password = Password(password, cost_)}).first;
-    } else if (!found->second.password.is(password)) {
-        return nullptr;
-    }
+    if (const auto found = accounts_.find(name); found != accounts_.end())
+        return found->second.password.is(password) ? &found->second : nullptr;
 
-    Account& account = found->second;
-    sessions_.remove(account.token);
+    const int id = first_user_id + static_cast<int>(accounts_.size());
+    Account& account = accounts_.emplace(name, Account{.id = id, .password = Password(password, cost_)}).first->second;
     account.token = random_bytes(token_bytes).toHex();
     sessions_.insert(account.token, &account);
     return &account;

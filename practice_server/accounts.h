@@ -53,7 +53,8 @@ class Accounts {
 public:
     explicit Accounts(HashCost cost);
 
-    // Opens the account if the name is new. Its new token ends the session before. Null for a wrong password.
+    // Opens the account if the name is new. Null for a wrong password. An account keeps its token, or a login that was
+    // held up on its way would end the session of a later one.
     Account* log_in(const QString& name, const QByteArray& password);
     // Null for a token of no session.
     Account* with_token(const QByteArray& token) { return sessions_.value(token); }

@@ -24,6 +24,7 @@ TEST_F(PracticeAccounts, TheFirstLoginOpensAnAccountThatOnlyItsPasswordReopens)
 
     const QJsonValue reopened = log_in("bob", "%61%2bb%20c%26d=%2541é");
     EXPECT_EQ(reopened["uid"], opened["uid"]);
+    EXPECT_EQ(reopened["api_token"], opened["api_token"]) << "a login that comes late must end no session";
     EXPECT_EQ(reopened["credit"], 9900);
 }
 
@@ -37,7 +38,7 @@ TEST_F(PracticeAccounts, TheTokenAloneDecidesWhoPlays)
     EXPECT_EQ(server.books("ann").balance, 10000);
 }
 
-TEST_F(PracticeAccounts, AnEndedSessionIsRefusedInTheWordsThatEachScreenActsOn)
+TEST_F(PracticeAccounts, ABadTokenIsRefusedInTheWordsThatEachScreenActsOn)
 {
     struct Case {
         QByteArray path;
@@ -62,9 +63,7 @@ TEST_F(PracticeAccounts, AnEndedSessionIsRefusedInTheWordsThatEachScreenActsOn)
         {"/api/changepass", "", false, "msg", reason},
     };
 
-    const QByteArray replaced = token;
-    log_in("ann", "secret");
-    for (const QByteArray& bad_token : {replaced, QByteArray()}) {
+    for (const QByteArray& bad_token : {token.chopped(1), QByteArray()}) {
         token = bad_token;
         for (const Case& c : cases) {
             SCOPED_TRACE((c.path + ' ' + c.game_id).toStdString());

@@ -23,7 +23,7 @@ public:
     // From now on every draw is this one.
     void load(practice::Draw draw) { loaded_ = draw; }
 
-    practice::Books books() { return practice_.books(user); }
+    practice::Books books(const QString& name = user) { return practice_.books(name); }
     // What the server says to `request` now.
     QByteArray answer(const Request& request) { return practice_.answer(request.target(), request.post().form); }
 

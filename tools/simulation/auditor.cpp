@@ -11,6 +11,11 @@ namespace orvanto::simulation {
 
 namespace {
 
+QString token_of(const rig::Request& request)
+{
+    return QString(request.target()).section('=', 1).section('&', 0, 0);
+}
+
 Points total_of(const rig::Request& bet)
 {
     return bet.field(bet.field_names().contains("bet") ? "bet" : "total_bet").toDouble();
@@ -59,13 +64,13 @@ void Auditor::answered(const rig::Request& request, const QJsonObject& reply)
     if (reply["status"] != true)
         return;
 
-    if (path == "/api/login" && request.field("username") == rig::PracticeRig::user)
-        token_ = reply["api_token"].toString().toUtf8();
+    if (path == "/api/login")
+        users_by_token_[reply["api_token"].toString()] = request.field("username");
     if (path == "/api/credit")
-        last_credit_ = rig_.books().balance;
+        last_credit_ = rig_.books(users_by_token_.at(token_of(request))).balance;
     if (path == "/api/bet") {
         ++bets_accepted_;
-        staked_ += request.target().endsWith(token_) ? total_of(request) : 0;
+        staked_by_user_[users_by_token_.at(token_of(request))] += total_of(request);
     }
 
     // A timed round's result is to be had for a while, and may be asked for more than once.
@@ -118,11 +123,19 @@ void Auditor::check_stakes()
 
 void Auditor::check_books()
 {
-    const practice::Books books = rig_.books();
-    if (books.staked != staked_)
-        throw Defect(QString("bets of %1 were accepted, but %2 booked").arg(staked_).arg(books.staked));
-    if (books.balance < 0 || books.balance + books.untaken != books.opening - books.staked + books.won)
-        throw Defect("the server's books do not balance");
+    for (const auto& [user, staked] : staked_by_user_) {
+        const practice::Books books = rig_.books(user);
+        if (books.staked != staked)
+            throw Defect(QString("bets of %1 were accepted, but %2 booked").arg(staked).arg(books.staked));
+        if (books.balance < 0 || books.balance + books.untaken != books.opening - books.staked + books.won)
+            throw Defect("the server's books do not balance");
+    }
+}
+
+bool Auditor::is_broke()
+{
+    const auto user = users_by_token_.find(rig_.session().api);
+    return user != users_by_token_.end() && rig_.books(user->second).balance < smallest_stake;
 }
 
 } // namespace orvanto::simulation

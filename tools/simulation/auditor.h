@@ -31,6 +31,8 @@ public:
     int bets_accepted() const { return bets_accepted_; }
     // What the server's books said when it last answered a credit request.
     Points last_credit() const { return last_credit_; }
+    // On the server, of whoever is logged in.
+    bool is_broke();
 
 private:
     void check_texts() const;
@@ -39,8 +41,9 @@ private:
     rig::PracticeRig& rig_;
     // The screen whose board still carries stakes that have been sent.
     std::weak_ptr<Clip> board_sent_;
-    QByteArray token_;
-    Points staked_ = 0;
+    // The random player opens further accounts by mistyping.
+    std::map<QString, QString> users_by_token_;
+    std::map<QString, Points> staked_by_user_;
     Points last_credit_ = 0;
     int rounds_played_ = 0;
     int bets_accepted_ = 0;

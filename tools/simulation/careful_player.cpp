@@ -28,6 +28,9 @@ void play(rig::Rig& rig, const GameGuide& game)
 {
     if (!game.take.isEmpty() && rig.control(game.take).is_playing()) {
         click_any(rig, {game.take});
+    } else if (rig.session().game_balance < smallest_stake && rig.text_of(game.total).toDouble() == 0) {
+        // A table that was left may have paid out since, which only the lobby will show.
+        click_any(rig, {game.way_out});
     } else if (rig.stage.focus()) {
         rig.tap_key(key_code::enter);
     } else {

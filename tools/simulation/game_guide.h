@@ -5,6 +5,9 @@
 
 namespace orvanto::simulation {
 
+// Enough for the smallest chip of any game.
+constexpr Points smallest_stake = 2;
+
 struct GameGuide {
     QString screen;
     QString way_in;

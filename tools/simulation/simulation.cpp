@@ -12,8 +12,6 @@ constexpr int storms = 4;
 constexpr Duration storm_length = 6min;
 constexpr int acts_per_stall = 150;
 constexpr int recovery_rounds = 2;
-// Enough for the smallest chip of any game.
-constexpr Points smallest_balance = 2;
 
 class Simulation {
 public:
@@ -94,7 +92,7 @@ void Simulation::bet_again(const GameGuide& game)
     const Moment deadline = rig_.now() + recovery_rounds * game.round;
     bool was_short = false;
     while (auditor_.bets_accepted() == bets_before) {
-        was_short = was_short || rig_.books().balance < smallest_balance;
+        was_short = was_short || auditor_.is_broke();
         if (rig_.now() > deadline && was_short)
             return;
         if (rig_.now() > deadline)

@@ -68,7 +68,6 @@ private:
     void count_down(int seconds_left) override { view_.show_seconds(seconds_left); }
     void show_histories(const Histories& histories) override { view_.show_history(histories.front()); }
     void show_previous_bet_offer(bool offered) override { view_.previous_bet.set_lit(offered); }
-    void time_is_up(bool /*bet_sent*/) override { view_.controls.board.put_all_out(); }
 
     void betting_opened() override
     {

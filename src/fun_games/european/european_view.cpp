@@ -119,7 +119,7 @@ RouletteControls add_controls(Clip& scene)
     Clip& opener = scene.add<Button>("Btn_neighbour", QRectF(1202, 256, 144, 56), "RACETRACK");
     // The bowl never moves, and is part of the backdrop.
     return {.wheel = scene.add("container", wheel_centre).add<RouletteWheel>(QPointF(), wheel_look, Picture()),
-            .board = scene.add<RouletteBoard>(QString(), board_box, roulette::single_zero_board(), QSizeF(35, 35)),
+            .board = scene.add<RouletteBoard>(QString(), board_box, roulette::single_zero_board(), QSizeF(32, 32)),
             .round = add_round_controls(scene),
             .racetrack = scene.add<RacetrackPanel>(plaque, cloth.shaded, roulette::single_zero_racetrack(), opener)};
 }

@@ -83,6 +83,12 @@ private:
         view_.show_normal_layout();
     }
 
+    void time_is_up(bool bet_sent) override
+    {
+        RouletteScreen::time_is_up(bet_sent);
+        view_.hide_result();
+    }
+
     void arm_spots()
     {
         spots_armed_ = true;
@@ -186,7 +192,6 @@ private:
     void count_down(int seconds_left) override { view_.show_seconds(seconds_left); }
     void show_histories(const Histories& histories) override { view_.show_history(histories.front()); }
     void show_previous_bet_offer(bool offered) override { view_.previous_bet.set_visible(offered); }
-    void time_is_up(bool /*bet_sent*/) override { view_.hide_result(); }
     void say(const QString& text) const { view_.controls.round.say(text); }
 
     FunRouletteView view_;

@@ -86,6 +86,12 @@ void RouletteScreen::betting_closed()
     controls_.racetrack.set_offered(false);
 }
 
+// A spot left lit under a resting pointer would look like the winner.
+void RouletteScreen::time_is_up(bool /*bet_sent*/)
+{
+    controls_.board.put_all_out();
+}
+
 Form RouletteScreen::stake_fields() const
 {
     const std::vector<Points>& stakes = round_.stakes().values();

@@ -34,6 +34,7 @@ protected:
     void show_stakes() override;
     void betting_opened() override;
     void betting_closed() override;
+    void time_is_up(bool bet_sent) override;
     void start_spin(const RoundResult& result) override;
     bool turn_wheel() override;
     void win_taken(const RoundResult& last_result) override;

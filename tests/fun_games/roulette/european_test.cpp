@@ -84,9 +84,7 @@ TEST_F(European, SlidingOffASpotEndsTheHoldAtOnce)
 TEST_F(European, TheSpinHidesTheBallAtFirstAndSaysWhetherItIsPlayedForPoints)
 {
     sit_down();
-    hover("red");
     start_spin({{"winNumber", 3}});
-    EXPECT_THAT(lit_spots(), IsEmpty());
     advance_frames(17);
     EXPECT_FALSE(is_shown("ball"));
     advance_frames(1);

@@ -102,6 +102,14 @@ TEST_P(EitherRoulette, ThePointerLightsTheNumbersOfASpotUntilTheBetIsSent)
     EXPECT_EQ(info(), "");
 }
 
+TEST_P(EitherRoulette, NothingStaysLitUnderARestingPointerOnceTimeIsUp)
+{
+    sit_down_to_stake();
+    hover("red");
+    advance(30s);
+    EXPECT_THAT(lit_spots(), IsEmpty());
+}
+
 TEST_P(EitherRoulette, TheRacetrackStakesInOrderAndSkipsWhatIsFullOrUnpaidFor)
 {
     sit_down_to_stake({{"credit", 8500}});

@@ -2,9 +2,18 @@
 
 #include "platform/stage/text_input.h"
 
+#include <QLineF>
+
 #include <algorithm>
 
 namespace orvanto {
+
+namespace {
+
+constexpr Duration double_click_time = 400ms;
+constexpr double double_click_reach = 10;
+
+} // namespace
 
 void for_each_visible(Clip& clip, const std::function<void(Clip&)>& visit)
 {
@@ -13,6 +22,11 @@ void for_each_visible(Clip& clip, const std::function<void(Clip&)>& visit)
     visit(clip);
     for (const auto& child : clip.children())
         for_each_visible(*child, visit);
+}
+
+bool Stage::Press::doubles(const Press& first) const
+{
+    return moment - first.moment < double_click_time && QLineF(first.point, point).length() < double_click_reach;
 }
 
 Stage::Stage(Scheduler& scheduler)
@@ -33,6 +47,7 @@ void Stage::set_scene(std::shared_ptr<Clip> scene)
     scene_ = std::move(scene);
     scene_->stage_ = this;
     scene_->set_hit_area(stage_rect);
+    last_press_of_old_scene_ = last_press_;
     hovered_.reset();
     pressed_.reset();
     focus_.reset();
@@ -122,6 +137,9 @@ void Stage::press(QPointF point)
     if (!pressed_.expired())
         cancel_press();
     move_pointer(point);
+    last_press_ = {point, time_.now()};
+    if (const auto first = std::exchange(last_press_of_old_scene_, {}); first && last_press_->doubles(*first))
+        return;
     pressed_ = hovered_;
     send(pressed_.lock(), Pointer::press);
 }

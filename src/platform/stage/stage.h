@@ -15,7 +15,8 @@ public:
     explicit Stage(Scheduler& scheduler);
     ~Stage();
 
-    // Nothing of the scene before hears another event, not even the rest of the one that is running.
+    // Nothing of the scene before hears another event, not even the rest of the one that is running. Nor does the new
+    // one hear the second half of a double click that began on the old.
     void set_scene(std::shared_ptr<Clip> scene);
     Clip& scene() const { return *scene_; }
     // Runs whenever the scene may look different.
@@ -40,6 +41,13 @@ public:
 private:
     friend class Clip;
 
+    struct Press {
+        QPointF point;
+        Moment moment;
+
+        bool doubles(const Press& first) const;
+    };
+
     void look_changed() const;
     // Clips came, went, or began or ceased to play or be visible.
     void cast_changed();
@@ -60,6 +68,8 @@ private:
     std::optional<std::vector<std::weak_ptr<Clip>>> playing_; // unknown after a change of cast
 
     QPointF pointer_;
+    std::optional<Press> last_press_;
+    std::optional<Press> last_press_of_old_scene_;
     std::weak_ptr<Clip> hovered_;
     std::weak_ptr<Clip> pressed_;
     std::weak_ptr<TextInput> focus_;

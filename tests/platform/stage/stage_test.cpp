@@ -76,6 +76,26 @@ TEST_F(StagePointer, AHandlerThatChangesTheSceneEndsTheEventAndThePress)
     EXPECT_THAT(log, ElementsAre());
 }
 
+TEST_F(StagePointer, ADoubleClickThatLeavesASceneDoesNotPressWhatLiesThereInTheNext)
+{
+    struct Case {
+        Duration pause;
+        QPointF second;
+        bool is_heard;
+    };
+    const auto next = std::make_shared<Clip>("next");
+    watch(add_square(*next, "quit", {100, 100}), {Pointer::press, Pointer::click});
+    add_square(*scene, "home", {100, 100}).on(Pointer::click, [&] { stage.set_scene(next); });
+    for (const Case& with : {Case{150ms, {102, 99}, false}, {150ms, {130, 100}, true}, {500ms, {100, 100}, true}}) {
+        stage.set_scene(scene);
+        advance(1s);
+        click({100, 100});
+        advance(with.pause);
+        click(with.second);
+        EXPECT_EQ(std::exchange(log, {}).size(), with.is_heard ? 2 : 0);
+    }
+}
+
 TEST_F(StagePointer, APaneScrollsByDraggingAsFarAsItsContentGoes)
 {
     auto& pane = scene->add<ScrollPane>("pane", QRectF(0, 100, 200, 200), "rows");

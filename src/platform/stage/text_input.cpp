@@ -155,13 +155,17 @@ qsizetype TextInput::position_at(double x) const
 {
     const double offset = x - line_.left() + scroll_;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text_);
-    qsizetype position = 0;
-    for (qsizetype next = characters.toNextBoundary(); next >= 0; next = characters.toNextBoundary()) {
-        if (offset < (offset_of(position) + offset_of(next)) / 2)
-            break;
-        position = next;
-    }
-    return position;
+    std::vector<qsizetype> stops;
+    for (qsizetype stop = 0; stop >= 0; stop = characters.toNextBoundary())
+        stops.push_back(stop);
+
+    // Each measure lays the text out anew, so a long paste must not be measured stop by stop.
+    const auto after =
+        std::partition_point(stops.begin(), stops.end() - 1, [&](qsizetype stop) { return offset_of(stop) < offset; });
+    if (after == stops.begin())
+        return *after;
+    const qsizetype before = *(after - 1);
+    return offset < (offset_of(before) + offset_of(*after)) / 2 ? before : *after;
 }
 
 // The caret does not blink, so that a screen at rest draws nothing.

@@ -2,6 +2,7 @@
 #include "tests/platform/stage/stage_fixture.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 namespace orvanto {
@@ -38,6 +39,19 @@ TEST_F(Input, EditsAtTheCaretAndReplacesTheSelection)
     stage.release({2, 25});
     type("all");
     EXPECT_EQ(input.text(), "all");
+}
+
+TEST_F(Input, APressPutsTheCaretAtTheNearestGapBetweenCharacters)
+{
+    TextInput& input = add_input(0);
+    const double width = QFontMetricsF(TextStyle{.family = "Inter"}.font()).horizontalAdvance("m");
+    constexpr double text_left = 14;
+    for (const auto& [letters, expected] : {std::pair{0.4, "|mmm"}, {0.6, "m|mm"}, {2.4, "mm|m"}, {9.0, "mmm|"}}) {
+        input.set_text("mmm");
+        click({text_left + letters * width, 25});
+        type("|");
+        EXPECT_EQ(input.text(), expected);
+    }
 }
 
 TEST_F(Input, FiltersAndLimitsWhatIsPasted)

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <set>
 #include <stdexcept>
 
 namespace orvanto::gallery {
@@ -26,11 +27,14 @@ QImage picture_of(const Clip& scene)
 QJsonArray controls_of(Clip& scene)
 {
     QJsonArray controls;
+    std::set<const Clip*> behind;
     for_each_visible(scene, [&](Clip& clip) {
+        behind.insert(&clip);
         const QRectF rect = rig::stage_rect_of(clip);
         if (&clip == &scene || clip.name().isEmpty() || !stage_rect.contains(rect.center()) || rect.isEmpty())
             return;
-        if (clip.has_hit_area() && !rig::is_reached_at(scene, clip, rect.center()))
+        const bool lets_press_through = !clip.has_hit_area() && behind.contains(scene.clip_at(rect.center()));
+        if (!lets_press_through && !rig::is_reached_at(scene, clip, rect.center()))
             return;
         controls.append(QJsonObject{{"name", rig::path_of(clip)},
                                     {"x", rect.x()},

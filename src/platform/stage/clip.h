@@ -88,7 +88,7 @@ public:
     void set_hit_area(const QPainterPath& area);
     bool has_hit_area() const { return !hit_bounds_.isEmpty(); }
     // Its hit area, or else all that it and its visible children draw, in its own units.
-    QRectF extent() const;
+    virtual QRectF extent() const;
     // The pointer passes through it and its children.
     void set_ignores_pointer(bool ignores) { ignores_pointer_ = ignores; }
     void set_hand_cursor(bool hand) { cursor_ = hand ? Qt::PointingHandCursor : Qt::ArrowCursor; }

@@ -42,6 +42,9 @@ public:
     QColor colour() const { return style_.colour; }
     void set_colour(QColor colour);
 
+    // Its box, also while it is empty.
+    QRectF extent() const override { return box_; }
+
 private:
     void redraw();
 

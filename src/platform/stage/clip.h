@@ -93,7 +93,6 @@ public:
     void set_ignores_pointer(bool ignores) { ignores_pointer_ = ignores; }
     void set_hand_cursor(bool hand) { cursor_ = hand ? Qt::PointingHandCursor : Qt::ArrowCursor; }
     void on(Pointer event, Handler handler) { handlers_[event] = std::move(handler); }
-    void off(Pointer event) { handlers_.erase(event); }
     void on_key_down(KeyHandler handler) { key_down_ = std::move(handler); }
     void on_key_up(KeyHandler handler) { key_up_ = std::move(handler); }
     // The topmost clip with a hit area at `point`, which is in the parent's units.

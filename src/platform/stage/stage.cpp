@@ -108,7 +108,7 @@ void Stage::send(const std::shared_ptr<Clip>& target, Pointer event)
     rise_from(target, [&](Clip& clip) {
         clip.react(event, clip.to_stage().inverted().map(pointer_));
         if (const auto hooked = clip.handlers_.find(event); hooked != clip.handlers_.end()) {
-            const Clip::Handler handler = hooked->second; // a copy, since it may unhook itself
+            const Clip::Handler handler = hooked->second; // a copy, since it may replace itself
             handler();
         }
     });

@@ -149,8 +149,7 @@ void TimedRound::store_result(const RoundResult& result)
     if (profile_.correction == ClockCorrection::next_round_fix_with_result && result.server_seconds)
         time_fix_ = next_round_fix_by_result(time_remaining_, *result.server_seconds).value_or(time_fix_);
 
-    bonus_amount_ = result.multiplier.value_or(0);
-    win_received_ = result;
+    win_received_ = Draw{result, result.multiplier.value_or(0)};
     if (std::exchange(game_rotation_wait_, false))
         start_spin();
 }
@@ -178,7 +177,7 @@ void TimedRound::start_spin()
     stakes_.keep_as_previous();
     controls_.info.set_text(profile_.texts.spinning);
     visit_.sounds.play(profile_.sounds.wheel_start);
-    game_.start_spin(*spinning_);
+    game_.start_spin(spinning_->result);
     spin_.every_frame([this] { turn_wheel(); });
 }
 
@@ -190,14 +189,15 @@ void TimedRound::turn_wheel()
     settle(*std::exchange(spinning_, std::nullopt));
 }
 
-void TimedRound::settle(const RoundResult& result)
+void TimedRound::settle(const Draw& draw)
 {
+    const RoundResult& result = draw.result;
     visit_.sounds.stop_all();
     visit_.sounds.play(profile_.sounds.wheel_end);
     won_amount_ = result.win_amount;
     ++game_play_;
-    if (controls_.gift_box && bonus_amount_ > 1)
-        controls_.gift_box->open(number_text(bonus_amount_) + 'x', 2);
+    if (controls_.gift_box && draw.bonus_amount > 1)
+        controls_.gift_box->open(number_text(draw.bonus_amount) + 'x', 2);
     game_.show_histories(result.histories);
 
     if (won_amount_ > 0) {
@@ -261,7 +261,10 @@ void TimedRound::complete_take(const TakeReply& reply)
 
 void TimedRound::put_gift_box_away()
 {
-    bonus_amount_ = 0;
+    if (win_received_)
+        win_received_->bonus_amount = 0;
+    if (spinning_)
+        spinning_->bonus_amount = 0;
     if (controls_.gift_box)
         controls_.gift_box->put_away();
 }

@@ -49,6 +49,12 @@ public:
 private:
     enum class Bet { unsent, in_flight, accepted };
 
+    // A result on its way to the settlement. A late one may still be spinning when the next comes in.
+    struct Draw {
+        RoundResult result;
+        double bonus_amount; // for the gift box, unless that is put away first
+    };
+
     // timed_round.cpp: the clock, the spin and the take.
     void tick(int seconds_left);
     void time_is_up();
@@ -59,7 +65,7 @@ private:
     void end_round();
     void start_spin();
     void turn_wheel();
-    void settle(const RoundResult& result);
+    void settle(const Draw& draw);
     void settle_loss();
     void complete_take(const TakeReply& reply);
     void put_gift_box_away();
@@ -96,11 +102,10 @@ private:
     double game_play_;
 
     ResultPoll poll_;
-    std::optional<RoundResult> win_received_; // until its spin starts
-    bool game_rotation_wait_ = false;         // the round has ended with no result to spin
-    std::optional<RoundResult> spinning_;
+    std::optional<Draw> win_received_; // until its spin starts
+    bool game_rotation_wait_ = false;  // the round has ended with no result to spin
+    std::optional<Draw> spinning_;
     Timer spin_;
-    double bonus_amount_ = 0;
 
     Points won_amount_;
     Take take_;

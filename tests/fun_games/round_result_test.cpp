@@ -122,6 +122,32 @@ TEST_F(RoundResultTest, TheGiftBoxShowsAJokerAboveOneUntilBettingCloses)
     EXPECT_FALSE(is_shown("giftBox"));
 }
 
+TEST_F(RoundResultTest, TheGiftBoxOfALateSpinShowsItsOwnJokerAndSoDoesTheNext)
+{
+    miss_the_result();
+    run_to(6);
+    draw(4, 0, 2);
+    run_to(5);
+    draw(5, 0, 7);
+    run_to(1);
+    EXPECT_EQ(text_of("gfTxt"), "2x");
+    run_to(50);
+    EXPECT_EQ(text_of("gfTxt"), "7x");
+}
+
+TEST_F(RoundResultTest, APressOfTheDimTakeButtonPutsAwayAGiftThatIsStillToCome)
+{
+    join(12);
+    for (const int seconds_left : {3, 58}) {
+        run_to(5);
+        draw(4, 0, 2);
+        run_to(seconds_left);
+        click("fortune_take_btn");
+        run_to(50);
+        EXPECT_FALSE(is_shown("giftBox")) << seconds_left;
+    }
+}
+
 TEST_F(RoundResultTest, ALateResultSpinsAtOnceAndReopensBettingOnlyIfThereIsTime)
 {
     miss_the_result();

@@ -102,16 +102,16 @@ void TimedRound::time_is_up()
 
 void TimedRound::ask_time()
 {
+    const auto on_reply = [this, round = rounds_ended_](std::optional<double> server_seconds) {
+        // The second of one round says nothing about the clock of the next.
+        if (round == rounds_ended_)
+            correct_clock(server_seconds);
+    };
     visit_.server.send(
-        time_call(profile_), [](const Reply& reply) { return reply.find_number("seconds"); },
-        [this, round = rounds_ended_](std::optional<double> server_seconds) {
-            // The second of one round says nothing about the clock of the next.
-            if (round == rounds_ended_)
-                correct_clock(server_seconds);
-        },
-        [this](Failure failure) {
+        time_call(profile_), [](const Reply& reply) { return reply.find_number("seconds"); }, on_reply,
+        [on_reply](Failure failure) {
             if (failure == Failure::unreadable)
-                correct_clock(std::nullopt);
+                on_reply(std::nullopt);
         });
 }
 

@@ -122,8 +122,12 @@ TEST_F(RoundClockTest, AFailedTimeRequestOrAReplyFromAnEarlierRoundChangesNothin
     const Request stalled = server.only_request("/api/time");
     play_out(3);
     run_to(30);
+    const Request garbled = server.last_request("/api/time");
+    play_out(3);
+    run_to(30);
     server.last_request("/api/time").fail();
     stalled.reply({{"seconds", 35}});
+    garbled.reply_with_text("<html>");
 
     play_out(3);
     EXPECT_EQ(countdown(), "0 : 56");

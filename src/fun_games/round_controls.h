@@ -1,9 +1,9 @@
-// The controls that every fun game has, under names and in places of its own.
+// The controls that every fun game has, under names and in places of its own, and what their views have in common.
 #pragma once
 
 #include "art/button.h"
 #include "art/gift_box.h"
-#include "server/number_text.h"
+#include "server/reply.h"
 
 namespace orvanto::fun {
 
@@ -29,5 +29,8 @@ struct RoundControls {
     void show_balance(Points points) const;
     void show_chosen_chip(int value) const;
 };
+
+// Those of `slot_count` slots for which `history` has an entry. The others keep what they show.
+std::vector<std::size_t> slots_with_entry(const History& history, std::size_t slot_count);
 
 } // namespace orvanto::fun

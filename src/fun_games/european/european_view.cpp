@@ -164,10 +164,8 @@ void EuropeanView::show_seconds(int seconds_left) const
 
 void EuropeanView::show_history(const History& history) const
 {
-    for (std::size_t slot = 0; slot < std::min(history.size(), history_.size()); ++slot) {
+    for (const std::size_t slot : slots_with_entry(history, history_.size())) {
         const HistoryEntry& entry = history[slot];
-        if (entry.text.isEmpty())
-            continue;
         history_[slot].chip.go_to_and_stop(frame_of(entry));
         history_[slot].number.set_text(entry.number == 0 ? "0" : entry.text);
     }

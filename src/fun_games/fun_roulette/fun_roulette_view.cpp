@@ -166,10 +166,8 @@ void FunRouletteView::show_seconds(int seconds_left) const
 
 void FunRouletteView::show_history(const History& history) const
 {
-    for (std::size_t slot = 0; slot < std::min(history.size(), history_.size()); ++slot) {
+    for (const std::size_t slot : slots_with_entry(history, history_.size())) {
         const HistoryEntry& entry = history[slot];
-        if (entry.text.isEmpty())
-            continue;
         history_[slot]->set_text(entry.number ? roulette::pocket_text(*entry.number) : entry.text);
         history_[slot]->set_colour(history_colour(entry));
     }

@@ -205,10 +205,8 @@ void TargetView::show_seconds(int seconds_left) const
 
 void TargetView::show_history(const History& results) const
 {
-    for (std::size_t entry = 0; entry < std::min(results.size(), history.size()); ++entry) {
-        if (!results[entry].text.isEmpty())
-            history[entry]->set_text(results[entry].text);
-    }
+    for (const std::size_t slot : slots_with_entry(results, history.size()))
+        history[slot]->set_text(results[slot].text);
 }
 
 void TargetView::show_amount_box_over(std::size_t spot) const

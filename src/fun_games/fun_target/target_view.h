@@ -7,7 +7,6 @@
 #include "fun_games/fun_target/wheel_view.h"
 #include "fun_games/round_controls.h"
 #include "platform/stage/text_input.h"
-#include "server/reply.h"
 
 namespace orvanto::fun::target {
 

@@ -187,10 +187,9 @@ void TripleChanceView::show_seconds(int seconds_left)
 
 void TripleChanceView::show_histories(const Histories& histories)
 {
-    // The singles say how many results there are; the slots beyond them keep what they show.
-    const std::size_t known = std::min<std::size_t>(history_length, histories.front().size());
-    for (const Board which : all_boards) {
-        for (std::size_t slot = 0; slot < known; ++slot)
+    // The singles say for all three boards which slots have a result.
+    for (const std::size_t slot : slots_with_entry(histories.front(), history_length)) {
+        for (const Board which : all_boards)
             histories_[which][slot]->set_text(history_text(which, histories[static_cast<std::size_t>(which)], slot));
     }
 }

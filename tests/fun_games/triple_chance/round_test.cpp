@@ -163,6 +163,23 @@ TEST_F(TripleChance, EntryShowsTheStakesAndHistoriesThatTheServerHolds)
     EXPECT_EQ(slots, (QStringList{"7", "5", "", "07", "45", "", "007", "345", ""}));
 }
 
+TEST_F(TripleChance, AHistorySlotWithoutASingleKeepsWhatItShowed)
+{
+    enter_with(40, 1000,
+               {{"tripple_won_amount", 18},
+                {"tripple_history_singles", QJsonArray{1, 2}},
+                {"tripple_history_doubles", QJsonArray{11, 22}}});
+    click("tripple_take_btn");
+    server.last_request("/api/take")
+        .reply({{"status", true},
+                {"balance", 1018},
+                {"winNumber", 44},
+                {"tripple_history_singles", QJsonArray{QJsonValue::Null, 4}},
+                {"tripple_history_doubles", QJsonArray{33, 44}}});
+    EXPECT_EQ((QStringList{text_of("single_hst_0"), text_of("double_hst_0"), text_of("double_hst_1")}),
+              (QStringList{"1", "11", "44"}));
+}
+
 TEST_F(TripleChance, EntryWithAnUntakenWinShowsItsResult)
 {
     enter_with(12, 1000, {{"tripple_won_amount", 90}, {"tripple_win_position", 47}});

@@ -30,6 +30,9 @@ constexpr QPointF dial_centre{1274, 162};
 constexpr RouletteWheelLook wheel_look{.shape = {.zero_degrees = 321.06}, .ball_radius = 7.5, .ball_circle = 100};
 constexpr roulette::DialScale dial_scale{.seconds = 60, .closes_at = betting_closes_at};
 
+constexpr std::array chip_values{1, 5, 10, 25, 50, 100, 500, 1000};
+constexpr ChipRow chip_row{.first_centre = {60, 722}, .pitch = 82, .radius = 32};
+
 constexpr int history_length = 10;
 constexpr double history_radius = 28;
 enum HistoryFrame { black_number = 1, red_number, zero };
@@ -96,27 +99,21 @@ void paint_centre_stone(QPainter& painter, double phase)
 
 RoundControls add_round_controls(Clip& scene)
 {
-    std::vector<ChipControl> chips;
-    QPointF centre(60, 722);
-    for (const int value : {1, 5, 10, 25, 50, 100, 500, 1000}) {
-        chips.push_back({value, &scene.add<ChipButton>("NewRoul_coin_" + QString::number(value), centre, value, 32)});
-        centre.rx() += 82;
-    }
     return {.info = add_info_line(scene, "NewRoul_info_txt", {20, 598, 508, 54}),
             .balance = add_readout(scene, "NewRoulBalance_txt", {488, 9, 220, 48}, "BALANCE", figures(25)),
             .total_bet = add_readout(scene, "NewRoul_total_bet_txt", {738, 9, 200, 48}, "TOTAL BET", figures(25)),
             .total_won = add_readout(scene, "NewRoul_total_won_txt", {968, 9, 210, 48}, "WIN", figures(25).in(gold)),
-            .bet_ok = scene.add<LitButton>("NewRoul_bet_ok_btn", QRectF(946, 692, 192, 58), "BET OK"),
-            .take = scene.add<LitButton>("NewRoul_take_btn", QRectF(1154, 692, 192, 58), "TAKE"),
-            .exit = scene.add<Button>("NewRoul_exit_btn", QRectF(1202, 10, 144, 46), "EXIT"),
-            .chips = chips,
+            .bet_ok = scene.add<LitButton>("NewRoul_bet_ok_btn", QRectF(946, 692, 192, 58), button_text::bet_ok),
+            .take = scene.add<LitButton>("NewRoul_take_btn", QRectF(1154, 692, 192, 58), button_text::take),
+            .exit = scene.add<Button>("NewRoul_exit_btn", QRectF(1202, 10, 144, 46), button_text::exit),
+            .chips = add_chips(scene, "NewRoul_coin_", chip_values, chip_row),
             .gift_box = &scene.add<GiftBox>("giftBox", QPointF(62, 134))};
 }
 
 RouletteControls add_controls(Clip& scene)
 {
     scene.add(QString(), QPointF(), backdrop(cloth, paint_fixtures));
-    Clip& opener = scene.add<Button>("Btn_neighbour", QRectF(1202, 256, 144, 56), "RACETRACK");
+    Clip& opener = scene.add<Button>("Btn_neighbour", QRectF(1202, 256, 144, 56), button_text::racetrack);
     // The bowl never moves, and is part of the backdrop.
     return {.wheel = scene.add("container", wheel_centre).add<RouletteWheel>(QPointF(), wheel_look, Picture()),
             .board = scene.add<RouletteBoard>(QString(), board_box, roulette::single_zero_board(), QSizeF(32, 32)),
@@ -129,7 +126,7 @@ RouletteControls add_controls(Clip& scene)
 EuropeanView::EuropeanView(Clip& scene)
     : controls(add_controls(scene))
     , centre(scene.add("NewRoul_Center", wheel_centre))
-    , previous_bet(scene.add<LitButton>("NewRoul_previous_btn", QRectF(738, 692, 192, 58), "PREVIOUS BET"))
+    , previous_bet(scene.add<LitButton>("NewRoul_previous_btn", QRectF(738, 692, 192, 58), button_text::previous_bet))
     , history_(add_history(scene))
     , dial_(scene.add("NewRoul_Timer", dial_centre))
     , sweep_(dial_.add())

@@ -62,11 +62,12 @@ void paint_fixtures(QPainter& painter)
 class CancelAllButton : public Button {
 public:
     CancelAllButton()
-        : Button("roulette_cancel_bet", box_at(layout::cancel_all, button_size), "CANCEL ALL")
+        : Button("roulette_cancel_bet", box_at(layout::cancel_all, button_size), button_text::cancel_all)
     {
         Frames frames(held_frame - 1, picture());
-        frames.emplace_back(picture().bounds(),
-                            [](QPainter& p) { paint_button(p, centred(button_size), "CANCEL ALL", Tone::primary); });
+        frames.emplace_back(picture().bounds(), [](QPainter& p) {
+            paint_button(p, centred(button_size), button_text::cancel_all, Tone::primary);
+        });
         set_frames(std::move(frames));
         on(Pointer::press, [this] { go_to_and_stop(held_frame); });
         on(Pointer::press_end, [this] { go_to_and_stop(1); });
@@ -90,9 +91,10 @@ RoundControls add_round_controls(Clip& scene)
             .balance = add_meter(scene, "roulette_balance_txt", {30, 28, 308, 58}, "BALANCE"),
             .total_bet = add_meter(scene, "roulette_total_bet_txt", {30, 94, 308, 58}, "TOTAL BET"),
             .total_won = add_meter(scene, "roulette_total_won_txt", {1030, 154, 176, 66}, "WIN"),
-            .bet_ok = scene.add<LitButton>("roulette_bet_ok_btn", box_at(layout::bet_ok, bet_ok_size), "BET OK"),
-            .take = scene.add<LitButton>("roulette_take_btn", QRectF(1218, 154, 116, 66), "TAKE"),
-            .exit = scene.add<Button>("roulette_exit_btn", QRectF(1222, 721, 130, 44), "EXIT"),
+            .bet_ok =
+                scene.add<LitButton>("roulette_bet_ok_btn", box_at(layout::bet_ok, bet_ok_size), button_text::bet_ok),
+            .take = scene.add<LitButton>("roulette_take_btn", QRectF(1218, 154, 116, 66), button_text::take),
+            .exit = scene.add<Button>("roulette_exit_btn", QRectF(1222, 721, 130, 44), button_text::exit),
             .chips = chips,
             .gift_box = &scene.add<GiftBox>("giftBox", QPointF(950, 66)),
             .time_blink = &add_time_blink(scene, clock_box)};
@@ -101,7 +103,7 @@ RoundControls add_round_controls(Clip& scene)
 RouletteControls add_controls(Clip& scene)
 {
     scene.add(QString(), QPointF(), backdrop(fun_roulette_cloth, paint_fixtures));
-    Clip& opener = scene.add<Button>("Btn_neighbour", QRectF({14, 721}, button_size), "RACETRACK");
+    Clip& opener = scene.add<Button>("Btn_neighbour", QRectF({14, 721}, button_size), button_text::racetrack);
     return {.wheel =
                 scene.add("container").add<RouletteWheel>(slanted_wheel_centre, slanted_wheel_look(), slanted_bowl()),
             .board = scene.add<RouletteBoard>("roulette_table", box_at(layout::table, layout::table_size),
@@ -132,11 +134,12 @@ Clip& add_tip(Clip& table, QString name, double radius)
 
 FunRouletteView::FunRouletteView(Clip& scene, Tweens& tweens)
     : controls(add_controls(scene))
-    , cancel_one(scene.add<Button>("roulette_cancel_spc", box_at(layout::cancel_one, button_size), "CANCEL LAST"))
+    , cancel_one(
+          scene.add<Button>("roulette_cancel_spc", box_at(layout::cancel_one, button_size), button_text::cancel_last))
     , cancel_all(scene.add<CancelAllButton>())
     , zoom_toggle(scene.add<ZoomSwitch>("roulWheelZoom", box_at(layout::zoom_toggle, button_size)))
-    , previous_bet(
-          scene.add<Button>("roulette_previous_btn", QRectF({1020, 721}, button_size), "PREVIOUS BET", Tone::primary))
+    , previous_bet(scene.add<Button>("roulette_previous_btn", QRectF({1020, 721}, button_size),
+                                     button_text::previous_bet, Tone::primary))
     , tweens_(tweens)
     , title_(add_on_cloth(scene, {layout::wheel.normal.x(), 32}, fun_roulette_title()))
     , pedestal_(add_on_cloth(scene, layout::wheel.normal, wheel_pedestal()))
@@ -161,7 +164,7 @@ FunRouletteView::FunRouletteView(Clip& scene, Tweens& tweens)
 
 void FunRouletteView::show_seconds(int seconds_left) const
 {
-    time_.set_text("0 : " + QString::number(seconds_left));
+    time_.set_text(countdown_text(seconds_left));
 }
 
 void FunRouletteView::show_history(const History& history) const

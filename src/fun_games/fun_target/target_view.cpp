@@ -1,7 +1,6 @@
 #include "fun_games/fun_target/target_view.h"
 
 #include "app/game.h"
-#include "art/chip.h"
 #include "art/cloth.h"
 #include "art/emblem.h"
 #include "art/readout.h"
@@ -24,6 +23,7 @@ constexpr QRectF bottom_bar{0, 686, 1366, 82};
 constexpr QPointF wheel_centre{683, 273};
 constexpr QPointF spots_centre{683, 578};
 constexpr QRectF info_line{383, 642, 600, 35};
+constexpr ChipRow chip_row{.first_centre = {58, 729}, .pitch = 68, .radius = 28};
 
 constexpr QRectF time_sign{29, 86, 372, 164};
 constexpr QRectF win_sign{965, 86, 372, 164};
@@ -132,17 +132,6 @@ void paint_fixtures(QPainter& painter)
     paint_rim(painter);
 }
 
-std::vector<ChipControl> add_chips(Clip& scene)
-{
-    std::vector<ChipControl> chips;
-    QPointF place(58, 729);
-    for (const int value : coin_values) {
-        chips.push_back({value, &scene.add<ChipButton>(QString("fortune_coin_%1").arg(value), place, value, 28)});
-        place.rx() += 68;
-    }
-    return chips;
-}
-
 QRectF bar_button(double left, double width)
 {
     return {left, 701, width, 54};
@@ -156,10 +145,10 @@ RoundControls add_round_controls(Clip& scene)
             .total_bet = add_meter(scene, "fortune_total_bet_txt", meter.translated(0, 97), "TOTAL BET"),
             .total_won =
                 scene.add<Text>("fortune_total_won_txt", grown(sign_figure(win_sign), -6), figures(44).in(pale_gold)),
-            .bet_ok = scene.add<LitButton>("fortune_bet_ok_btn", bar_button(1062, 132), "BET OK"),
-            .take = scene.add<LitButton>("fortune_take_btn", bar_button(1206, 131), "TAKE"),
-            .exit = scene.add<Button>("fortune_exit_btn", QRectF(1227, 8, 110, 44), "EXIT"),
-            .chips = add_chips(scene),
+            .bet_ok = scene.add<LitButton>("fortune_bet_ok_btn", bar_button(1062, 132), button_text::bet_ok),
+            .take = scene.add<LitButton>("fortune_take_btn", bar_button(1206, 131), button_text::take),
+            .exit = scene.add<Button>("fortune_exit_btn", QRectF(1227, 8, 110, 44), button_text::exit),
+            .chips = add_chips(scene, "fortune_coin_", coin_values, chip_row),
             .gift_box = &scene.add<GiftBox>("giftBox", QPointF(912, 462)),
             .time_blink = &add_time_blink(scene, sign_figure(time_sign))};
 }
@@ -200,7 +189,7 @@ TextInput& add_amount_input(Clip& box)
 
 void TargetView::show_seconds(int seconds_left) const
 {
-    countdown.set_text(QString("0 : %1").arg(seconds_left));
+    countdown.set_text(countdown_text(seconds_left));
 }
 
 void TargetView::show_history(const History& results) const
@@ -234,9 +223,10 @@ TargetView build_target_view(Clip& scene)
             .controls = add_round_controls(table),
             .countdown = table.add<Text>("fortune_time_txt", sign_figure(time_sign), figures(44)),
             .history = add_history(table),
-            .previous = table.add<Button>("fortune_previous_btn", bar_button(586, 132), "PREV BET", Tone::primary),
-            .cancel_one = table.add<LitButton>("fortune_cancel_spc", bar_button(730, 154), "CANCEL ONE"),
-            .cancel_all = table.add<LitButton>("fortune_cancel_bet", bar_button(896, 154), "CANCEL ALL"),
+            .previous = table.add<Button>("fortune_previous_btn", bar_button(586, 132), button_text::previous_bet,
+                                          Tone::primary),
+            .cancel_one = table.add<LitButton>("fortune_cancel_spc", bar_button(730, 154), button_text::cancel_last),
+            .cancel_all = table.add<LitButton>("fortune_cancel_bet", bar_button(896, 154), button_text::cancel_all),
             .amount_box = amount_box,
             .amount = add_amount_input(amount_box)};
 }

@@ -1,7 +1,6 @@
 #include "fun_games/triple_chance/triple_chance_view.h"
 
 #include "app/game.h"
-#include "art/chip.h"
 #include "art/cloth.h"
 #include "art/emblem.h"
 #include "art/readout.h"
@@ -28,6 +27,7 @@ constexpr PerBoard<QRectF> history_wells{{411, 84, 184, 66}, {19, 84, 372, 66}, 
 constexpr int history_length = 5;
 
 constexpr std::array chip_values{2, 5, 10, 25, 50, 100, 500, 1000, 5000};
+constexpr ChipRow chip_row{.first_centre = {50, 720}, .pitch = 66, .radius = 28};
 
 // What is left of a well under its heading.
 QRectF inside(const QRectF& well)
@@ -105,30 +105,16 @@ Clip& with_backdrop(Clip& scene)
     return scene;
 }
 
-std::vector<ChipControl> add_chips(Clip& scene)
-{
-    constexpr double radius = 28;
-    constexpr double pitch = 66;
-    std::vector<ChipControl> chips;
-    QPointF centre(50, 720);
-    for (const int value : chip_values) {
-        const QString name = QString("tripple_fun_coin_%1").arg(value);
-        chips.push_back({value, &scene.add<ChipButton>(name, centre, value, radius)});
-        centre.rx() += pitch;
-    }
-    return chips;
-}
-
 RoundControls add_round_controls(Clip& scene)
 {
     return {.info = add_info_line(scene, "tripple_info_txt", {630, 731, 726, 31}),
             .balance = add_meter(scene.add("winner_box"), "tripple_balance_txt", {19, 7, 206, 53}, "BALANCE"),
             .total_bet = add_meter(scene, "tripple_total_bet_txt", {235, 7, 156, 53}, "TOTAL BET"),
             .total_won = add_meter(scene.add("score_box"), "tripple_total_won_txt", {996, 7, 206, 53}, "WIN"),
-            .bet_ok = scene.add<LitButton>("tripple_bet_ok_btn", QRectF(1124, 678, 232, 46), "BET OK"),
-            .take = scene.add<LitButton>("tripple_take_btn", QRectF(877, 678, 232, 46), "TAKE"),
-            .exit = scene.add<Button>("tripple_exit_btn", QRectF(1216, 10, 140, 47), "LOBBY"),
-            .chips = add_chips(scene),
+            .bet_ok = scene.add<LitButton>("tripple_bet_ok_btn", QRectF(1124, 678, 232, 46), button_text::bet_ok),
+            .take = scene.add<LitButton>("tripple_take_btn", QRectF(877, 678, 232, 46), button_text::take),
+            .exit = scene.add<Button>("tripple_exit_btn", QRectF(1216, 10, 140, 47), button_text::exit),
+            .chips = add_chips(scene, "tripple_fun_coin_", chip_values, chip_row),
             .time_blink = &add_time_blink(scene, centred(clock_size).translated(clock_home))};
 }
 
@@ -171,7 +157,8 @@ TripleChanceView::TripleChanceView(Clip& scene, Tweens& tweens)
     : wheels(with_backdrop(scene), tweens)
     , zoom_switch(scene, inside(zoom_well))
     , controls(add_round_controls(scene))
-    , previous_bet(scene.add<Button>("tripple_previous_btn", previous_bet_box, "PREVIOUS BET"))
+    , previous_bet(
+          scene.add<Button>("tripple_previous_btn", previous_bet_box, button_text::previous_bet, Tone::primary))
     , time_(controls.time_blink->add<Text>("tripple_time_txt", grown(centred(clock_size), -10), figures(40)))
     , histories_{add_history(scene, Board::singles, "single_hst_"), add_history(scene, Board::doubles, "double_hst_"),
                  add_history(scene, Board::triples, "tripple_hst_")}

@@ -2,17 +2,11 @@
 
 namespace orvanto::fun::target {
 
-namespace {
-
-constexpr Duration repeat_interval = 150ms;
-
-} // namespace
-
 Staking::Staking(Visit& visit, TargetView& view, TimedRound& round)
     : sounds_(visit.sounds)
     , view_(view)
     , round_(round)
-    , hold_repeat_(visit.time)
+    , hold_repeat_(visit)
 {
     for (SpotIndex spot = 0; spot < number_count; ++spot)
         hook_spot(spot);
@@ -22,7 +16,6 @@ Staking::Staking(Visit& visit, TargetView& view, TimedRound& round)
     view_.amount.on_key_up([this](const KeyEvent& key) { amount_box_key_up(key.code); });
 
     Clip& scene = visit.scene();
-    scene.on(Pointer::press_end, [this] { hold_repeat_.stop(); });
     scene.on_key_down([this](const KeyEvent& key) { key_down(key.code); });
     scene.on_key_up([this](const KeyEvent&) { hold_repeat_.stop(); });
 }
@@ -103,7 +96,7 @@ bool Staking::start_staking(SpotIndex spot)
     if (!add_coin(spot))
         return false;
     bet_point_ = spot;
-    hold_repeat_.every(repeat_interval, [this] {
+    hold_repeat_.start([this] {
         if (add_coin(bet_point_))
             view_.wheel.set_glinting(false);
         else

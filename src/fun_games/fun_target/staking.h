@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fun_games/fun_target/target_view.h"
+#include "fun_games/hold_repeat.h"
 #include "fun_games/timed_round.h"
 
 #include <bitset>
@@ -42,7 +43,7 @@ private:
     TargetView& view_;
     TimedRound& round_;
 
-    Timer hold_repeat_;
+    HoldRepeat hold_repeat_;
     // The spot touched last: the one that the repeat feeds and that cancel one clears.
     SpotIndex bet_point_ = 0;
     bool cancel_one_armed_ = false;

@@ -25,7 +25,6 @@ RouletteScreen::RouletteScreen(Visit& visit, const RouletteProfile& profile, con
         hook_spot(spot);
     for (roulette::CellIndex cell = 0; cell < profile.racetrack.size(); ++cell)
         controls_.racetrack.cell(cell).on(Pointer::click, while_betting([this, cell] { staking_.stake_cell(cell); }));
-    visit.scene().on(Pointer::press_end, [this] { staking_.stop_repeat(); });
 
     controls_.wheel.turn_to(start.wheel_angle);
     if (start.last_result)

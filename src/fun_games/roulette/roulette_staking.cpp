@@ -2,29 +2,22 @@
 
 namespace orvanto::fun {
 
-namespace {
-
-constexpr Duration repeat_interval = 150ms;
-
-} // namespace
-
 RouletteStaking::RouletteStaking(Visit& visit, const RouletteProfile& profile, TimedRound& round, RouletteBoard& board)
-    : visit_(visit)
+    : sounds_(visit.sounds)
     , profile_(profile)
     , round_(round)
     , board_(board)
-    , hold_repeat_(visit.time)
+    , hold_repeat_(visit)
 {
 }
 
 bool RouletteStaking::press(SpotIndex spot)
 {
-    if (visit_.session.game_balance < round_.coin_value())
+    if (add_coin(spot) == Placement::short_of_balance)
         return false;
     bet_point_ = spot;
-    add_coin(spot);
     has_repeated_ = false;
-    hold_repeat_.every(repeat_interval, [this, spot] {
+    hold_repeat_.start([this, spot] {
         has_repeated_ = true;
         add_coin(spot);
     });
@@ -64,12 +57,14 @@ void RouletteStaking::cancel_all()
         give_back(spot);
 }
 
-void RouletteStaking::add_coin(SpotIndex spot)
+Placement RouletteStaking::add_coin(SpotIndex spot)
 {
-    if (round_.place(spot, round_.coin_value()) != Placement::placed)
-        return;
-    board_.show_stake(spot, round_.stakes()[spot]);
-    visit_.sounds.play(sound::bet_snd);
+    const Placement placement = round_.place(spot, round_.coin_value());
+    if (placement == Placement::placed) {
+        board_.show_stake(spot, round_.stakes()[spot]);
+        sounds_.play(sound::bet_snd);
+    }
+    return placement;
 }
 
 void RouletteStaking::give_back(SpotIndex spot)

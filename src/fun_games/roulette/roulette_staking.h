@@ -1,6 +1,7 @@
 // The ways in which a player of a fun roulette puts chips on the board and takes them off again.
 #pragma once
 
+#include "fun_games/hold_repeat.h"
 #include "fun_games/roulette/roulette_board.h"
 #include "fun_games/roulette/roulette_profile.h"
 #include "fun_games/timed_round.h"
@@ -26,15 +27,15 @@ public:
     void cancel_all();
 
 private:
-    void add_coin(SpotIndex spot);
+    Placement add_coin(SpotIndex spot);
     void give_back(SpotIndex spot);
 
-    Visit& visit_;
+    SoundBank& sounds_;
     const RouletteProfile& profile_;
     TimedRound& round_;
     RouletteBoard& board_;
     std::optional<SpotIndex> bet_point_;
-    Timer hold_repeat_;
+    HoldRepeat hold_repeat_;
     bool has_repeated_ = false;
 };
 

@@ -12,7 +12,7 @@ BoardPlay::BoardPlay(Visit& visit, TimedRound& round, TripleChanceView& view)
     : visit_(visit)
     , round_(round)
     , view_(view)
-    , hold_repeat_(visit.time)
+    , hold_repeat_(visit, repeat_interval)
 {
     for (const Board board : all_boards)
         hook(board);
@@ -22,8 +22,7 @@ BoardPlay::BoardPlay(Visit& visit, TimedRound& round, TripleChanceView& view)
         if (std::exchange(redraws_at_next_press_, false))
             redraw();
     });
-    for (const Pointer end_of_hold : {Pointer::out, Pointer::press_end})
-        scene.on(end_of_hold, [this] { hold_repeat_.stop(); });
+    scene.on(Pointer::out, [this] { hold_repeat_.stop(); });
 }
 
 void BoardPlay::hook(Board board)
@@ -111,7 +110,7 @@ void BoardPlay::press(const Group& group)
     view_.board(group.board).show_pressed(group, true);
     last_group_ = group;
     stake(group);
-    hold_repeat_.every(repeat_interval, [this, group] { stake(group); });
+    hold_repeat_.start([this, group] { stake(group); });
 }
 
 // A spot that refuses its chip is passed over in silence.

@@ -1,6 +1,7 @@
 // What the player does on the three boards: zoom one, stake by spot, row, column or hundred, and cancel.
 #pragma once
 
+#include "fun_games/hold_repeat.h"
 #include "fun_games/timed_round.h"
 #include "fun_games/triple_chance/triple_chance_view.h"
 
@@ -48,7 +49,7 @@ private:
     bool redraws_at_next_press_ = false;
     // It outlasts the round in which it was staked.
     std::optional<Group> last_group_;
-    Timer hold_repeat_;
+    HoldRepeat hold_repeat_;
 };
 
 } // namespace orvanto::fun::triple

@@ -34,8 +34,8 @@ public:
     // The spin.
 
     virtual void start_spin(const RoundResult& result) = 0;
-    // One display frame. Returns true, with the result on show, in the frame in which the wheel stops.
-    virtual bool turn_wheel() = 0;
+    // One display frame, counted from 1. Returns true, with the result on show, in the frame in which the wheel stops.
+    virtual bool turn_wheel(const RoundResult& result, int frame) = 0;
     // After the outcome has been shown and betting, if it is to, has reopened.
     virtual void spin_settled(const RoundResult& result) = 0;
 

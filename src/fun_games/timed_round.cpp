@@ -174,6 +174,7 @@ void TimedRound::end_round()
 void TimedRound::start_spin()
 {
     spinning_ = std::exchange(win_received_, std::nullopt);
+    spin_frame_ = 0;
     stakes_.keep_as_previous();
     controls_.info.set_text(profile_.texts.spinning);
     visit_.sounds.play(profile_.sounds.wheel_start);
@@ -183,7 +184,7 @@ void TimedRound::start_spin()
 
 void TimedRound::turn_wheel()
 {
-    if (!game_.turn_wheel())
+    if (!game_.turn_wheel(spinning_->result, ++spin_frame_))
         return;
     spin_.stop();
     settle(*std::exchange(spinning_, std::nullopt));

@@ -25,7 +25,7 @@ public:
     Points coin_value() const { return coin_value_; }
     Points won_amount() const { return won_amount_; }
     bool is_betting_open() const { return betting_open_; }
-    bool is_bet_accepted() const { return bet_ == Bet::accepted; }
+    bool is_spinning() const { return spinning_.has_value(); }
     bool is_previous_bet_offered() const { return previous_bet_offered_; }
     // The stakes are not with the server, and there is time left to change them.
     bool may_change_bet() const;
@@ -105,6 +105,7 @@ private:
     std::optional<Draw> win_received_; // until its spin starts
     bool game_rotation_wait_ = false;  // the round has ended with no result to spin
     std::optional<Draw> spinning_;
+    int spin_frame_ = 0;
     Timer spin_;
 
     Points won_amount_;

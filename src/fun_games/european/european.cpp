@@ -81,10 +81,10 @@ private:
         view_.centre.play();
     }
 
-    bool turn_wheel() override
+    bool turn_wheel(const RoundResult& result, int frame) override
     {
         view_.controls.round.say(round().stakes().total() > 0 ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
-        return RouletteScreen::turn_wheel();
+        return RouletteScreen::turn_wheel(result, frame);
     }
 
     void spin_settled(const RoundResult& /*result*/) override

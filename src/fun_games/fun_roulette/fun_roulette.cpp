@@ -136,7 +136,7 @@ private:
 
     void toggle_zoom()
     {
-        if (is_spinning_)
+        if (round().is_spinning())
             return;
         zoom_mode_ = !zoom_mode_;
         view_.show_zoom_mode(zoom_mode_);
@@ -147,7 +147,6 @@ private:
     void start_spin(const RoundResult& result) override
     {
         RouletteScreen::start_spin(result);
-        is_spinning_ = true;
         view_.hide_result();
         view_.start_diamond();
         wheel_return_.stop();
@@ -159,7 +158,6 @@ private:
 
     void spin_settled(const RoundResult& result) override
     {
-        is_spinning_ = false;
         view_.stop_diamond();
         view_.mark_result(result.number);
         if (zoom_mode_)
@@ -198,7 +196,6 @@ private:
     Timer wheel_return_;
     bool zoom_mode_ = true;
     bool spots_armed_ = false;
-    bool is_spinning_ = false;
 };
 
 } // namespace

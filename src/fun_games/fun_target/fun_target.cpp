@@ -102,23 +102,21 @@ private:
         return win_of(round_.stakes()[result.number], result.multiplier.value_or(1));
     }
 
-    void start_spin(const RoundResult& result) override
+    void start_spin(const RoundResult& /*result*/) override
     {
-        spun_ = result;
-        spin_frame_ = 0;
         view_.marquee.hold();
         view_.wheel.set_glinting(false);
     }
 
-    bool turn_wheel() override
+    bool turn_wheel(const RoundResult& result, int frame) override
     {
-        if (++spin_frame_ == spin_frames) {
-            view_.wheel.rest_on(spun_.number, spun_.multiplier);
+        if (frame == spin_frames) {
+            view_.wheel.rest_on(result.number, result.multiplier);
             view_.wheel.set_glinting(true);
             return true;
         }
-        view_.wheel.turn_to(spin_angle(spun_.number, spin_frame_));
-        if (spin_frame_ == second_drum_frame) {
+        view_.wheel.turn_to(spin_angle(result.number, frame));
+        if (frame == second_drum_frame) {
             sounds_.stop_all();
             sounds_.play(sound::drum5);
         }
@@ -141,8 +139,6 @@ private:
     TargetView view_;
     TimedRound round_;
     Staking staking_;
-    RoundResult spun_;
-    int spin_frame_ = 0;
 };
 
 } // namespace

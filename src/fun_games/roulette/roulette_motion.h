@@ -8,21 +8,11 @@ namespace orvanto::fun {
 struct RoulettePose {
     double wheel_degrees;
     double ball_radians; // in the wheel's own frame
-    bool is_fastest;
+    bool is_fastest = false;
 };
 
-// Every spin is the same motion. The result decides only where the ball starts.
-class RouletteMotion {
-public:
-    RouletteMotion(double wheel_degrees, double ball_radians);
-
-    // The next frame to draw, or none when the ball drops into its pocket.
-    std::optional<RoulettePose> step();
-
-private:
-    double wheel_degrees_;
-    double ball_radians_;
-    int counter_ = 350;
-};
+// What to draw on a frame, counted from 1, or none when the ball drops into its pocket. Every spin is the same motion:
+// the result decides only where the ball starts.
+std::optional<RoulettePose> spin_pose(const RoulettePose& start, int frame);
 
 } // namespace orvanto::fun

@@ -102,17 +102,17 @@ Form RouletteScreen::stake_fields() const
 
 void RouletteScreen::start_spin(const RoundResult& result)
 {
-    final_position_ = result.number;
-    motion_.emplace(result.wheel_angle.value_or(controls_.wheel.degrees()), profile_.ball_start_angles[result.number]);
+    spin_start_ = {.wheel_degrees = result.wheel_angle.value_or(controls_.wheel.degrees()),
+                   .ball_radians = profile_.ball_start_angles[result.number]};
 }
 
-bool RouletteScreen::turn_wheel()
+bool RouletteScreen::turn_wheel(const RoundResult& result, int frame)
 {
-    const std::optional<RoulettePose> pose = motion_->step();
+    const std::optional<RoulettePose> pose = spin_pose(spin_start_, frame);
     if (pose)
         controls_.wheel.show_pose(*pose, !(pose->is_fastest && profile_.hides_ball_at_top_speed));
     else
-        controls_.wheel.put_ball_on(final_position_);
+        controls_.wheel.put_ball_on(result.number);
     return !pose;
 }
 

@@ -36,7 +36,7 @@ protected:
     void betting_closed() override;
     void time_is_up(bool bet_sent) override;
     void start_spin(const RoundResult& result) override;
-    bool turn_wheel() override;
+    bool turn_wheel(const RoundResult& result, int frame) override;
     void win_taken(const RoundResult& last_result) override;
 
 private:
@@ -54,8 +54,7 @@ private:
 
     bool glows_ = false;
     std::set<SpotIndex> have_glowed_;
-    std::optional<RouletteMotion> motion_;
-    int final_position_ = 0;
+    RoulettePose spin_start_{};
 };
 
 } // namespace orvanto::fun

@@ -17,6 +17,7 @@ struct WheelMotion {
 
 // They stop as the speed falls below 10, 4.5 and 2.
 constexpr std::array<WheelMotion, wheel_count> motions{{{1, 51}, {-1, 106}, {1, 131}}};
+static_assert(fast_frames + motions.back().stops_on_slow_frame == spin_frames);
 
 double slow_travel(int slow_frames)
 {
@@ -39,29 +40,18 @@ WheelAngles stop_angles(int result)
     return angles;
 }
 
-Spin::Spin(const WheelAngles& from, int result)
-    : from_(from)
-    , to_(stop_angles(result))
+WheelAngles spin_angles(const WheelAngles& from, int result, int frame)
 {
-}
-
-WheelAngles Spin::angles() const
-{
-    const int slow_frame = frame_ - fast_frames;
-    WheelAngles angles = to_;
+    const int slow_frame = frame - fast_frames;
+    WheelAngles angles = stop_angles(result);
     for (int wheel = 0; wheel < wheel_count; ++wheel) {
         const WheelMotion& motion = motions[wheel];
         if (slow_frame <= 0)
-            angles[wheel] = from_[wheel] + motion.sense * full_speed * frame_;
+            angles[wheel] = from[wheel] + motion.sense * full_speed * frame;
         else if (slow_frame < motion.stops_on_slow_frame)
             angles[wheel] += motion.sense * (slow_travel(slow_frame - 1) - run_up);
     }
     return angles;
-}
-
-bool Spin::has_stopped() const
-{
-    return frame_ >= fast_frames + motions.back().stops_on_slow_frame;
 }
 
 } // namespace orvanto::fun::triple

@@ -17,21 +17,10 @@ Digits digits_of(int result);
 // Where the wheels stand with `result` at the arrow.
 WheelAngles stop_angles(int result);
 
-// The wheels turn fast, then slow down together and snap onto their digits one after another. Every spin takes the
-// same number of frames.
-class Spin {
-public:
-    Spin(const WheelAngles& from, int result);
+constexpr int spin_frames = 167;
 
-    // One display frame.
-    void advance() { ++frame_; }
-    WheelAngles angles() const;
-    bool has_stopped() const;
-
-private:
-    WheelAngles from_;
-    WheelAngles to_;
-    int frame_ = 0;
-};
+// On a frame, counted from 1, of a spin to `result`. The wheels turn fast, then slow down together and snap onto their
+// digits one after another.
+WheelAngles spin_angles(const WheelAngles& from, int result, int frame);
 
 } // namespace orvanto::fun::triple

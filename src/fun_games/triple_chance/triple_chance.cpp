@@ -102,25 +102,23 @@ private:
     void start_spin(const RoundResult& result) override
     {
         result_ = result.number;
-        spin_.emplace(view_.wheels.angles(), result.number);
+        spin_start_ = view_.wheels.angles();
         view_.wheels.start_spinning();
         if (wheel_zoom_)
             view_.wheels.enlarge();
     }
 
-    bool turn_wheel() override
+    bool turn_wheel(const RoundResult& result, int frame) override
     {
-        spin_->advance();
-        view_.wheels.turn_to(spin_->angles());
-        if (!spin_->has_stopped())
+        view_.wheels.turn_to(spin_angles(spin_start_, result.number, frame));
+        if (frame < spin_frames)
             return false;
-        view_.wheels.stop_on(*result_);
+        view_.wheels.stop_on(result.number);
         return true;
     }
 
     void spin_settled(const RoundResult& result) override
     {
-        spin_.reset();
         boards_.mark_result(result.number).light_up();
         if (wheel_zoom_)
             view_.wheels.shrink();
@@ -139,7 +137,7 @@ private:
     // Not during a spin, whose enlarging and shrinking must follow one setting.
     void set_wheel_zoom(bool is_on)
     {
-        if (spin_)
+        if (round_.is_spinning())
             return;
         wheel_zoom_ = is_on;
         view_.zoom_switch.show(is_on);
@@ -150,7 +148,7 @@ private:
     BoardPlay boards_;
     // The last one spun, or the one before the entry if the server has named it.
     std::optional<int> result_;
-    std::optional<Spin> spin_;
+    WheelAngles spin_start_{};
     bool wheel_zoom_ = true;
 };
 

@@ -6,7 +6,7 @@
 namespace orvanto {
 namespace {
 
-using fun::triple::Spin;
+using fun::triple::spin_angles;
 using fun::triple::WheelAngles;
 
 TEST(DigitWheels, TurnFastThenSnapOntoTheirDigitsOneAfterAnother)
@@ -23,16 +23,12 @@ TEST(DigitWheels, TurnFastThenSnapOntoTheirDigitsOneAfterAnother)
         {166, {-144, 0, -316.5}},
         {167, {-144, 0, -324}},
     };
-    Spin spin({10, 20, 30}, 409);
-    int frame = 0;
-    for (const auto& [wanted_frame, wanted] : angles_by_frame) {
-        for (; frame < wanted_frame; ++frame)
-            spin.advance();
+    for (const auto& [frame, wanted] : angles_by_frame) {
+        const WheelAngles angles = spin_angles({10, 20, 30}, 409, frame);
         for (std::size_t wheel = 0; wheel < wanted.size(); ++wheel) {
-            EXPECT_NEAR(std::remainder(spin.angles()[wheel] - wanted[wheel], 360), 0, 1e-9)
+            EXPECT_NEAR(std::remainder(angles[wheel] - wanted[wheel], 360), 0, 1e-9)
                 << "frame " << frame << ", wheel " << wheel;
         }
-        EXPECT_EQ(spin.has_stopped(), frame == 167);
     }
 }
 

@@ -63,11 +63,13 @@ TEST_F(TripleChance, TheWheelsGrowForTheSpinAndShrinkThreeSecondsAfterIt)
     enter_with(6);
     const Clip& wheels = control("wheel_base");
     draw(5);
-    advance(5s);
+    // The first of its 167 frames has shown the clock at zero.
+    advance_frames(165);
     EXPECT_EQ(info(), "FOR AMUSEMENT ONLY. NO CASH VALUE");
     EXPECT_TRUE(control("triple_center").is_playing());
     EXPECT_FALSE(is_shown("wheel_arrow"));
-    advance_until([&] { return is_shown("wheel_arrow"); }, 1s);
+    advance_frames(1);
+    EXPECT_TRUE(is_shown("wheel_arrow"));
     EXPECT_EQ(frame_of("triple_center"), 46);
 
     advance(2s);

@@ -4,12 +4,6 @@ namespace orvanto::gallery {
 
 namespace {
 
-void click_all(rig::Rig& rig, const QStringList& controls)
-{
-    for (const QString& control : controls)
-        rig.click(control);
-}
-
 void enter(rig::PracticeRig& rig, const QString& button)
 {
     rig.log_in();
@@ -23,13 +17,13 @@ void enter(rig::PracticeRig& rig, const QString& button)
 void round_states(const Gallery& gallery, rig::PracticeRig& rig, const QString& prefix)
 {
     const QString name = rig.screen();
-    click_all(rig, {prefix + "coin_1000", "red", "red", prefix + "coin_500", "twelve_2", prefix + "coin_100",
-                    "column_1", "street_9", prefix + "coin_5", "pt0", "trio_1", "split_5_6", "line_3",
-                    prefix + "coin_50", "pt17", "corner_17_18_20_21", prefix + "coin_10"});
+    rig.click_all({prefix + "coin_1000", "red", "red", prefix + "coin_500", "twelve_2", prefix + "coin_100", "column_1",
+                   "street_9", prefix + "coin_5", "pt0", "trio_1", "split_5_6", "line_3", prefix + "coin_50", "pt17",
+                   "corner_17_18_20_21", prefix + "coin_10"});
     rig.hover("corner_28_29_31_32");
     gallery.save(rig, name + "-staked");
 
-    click_all(rig, {"Btn_neighbour", "nb_tier"});
+    rig.click_all({"Btn_neighbour", "nb_tier"});
     gallery.save(rig, name + "-racetrack");
 
     rig.click(prefix + "bet_ok_btn");
@@ -55,7 +49,7 @@ void fun_roulette_states(const Gallery& gallery)
 
     rig.click("roulette_take_btn");
     rig.advance(3s);
-    click_all(rig, {"roulWheelZoom", "roulette_previous_btn", "Btn_neighbour"});
+    rig.click_all({"roulWheelZoom", "roulette_previous_btn", "Btn_neighbour"});
     rig.hover("nb17");
     gallery.save(rig, "fun_roulette-unzoomed");
 }

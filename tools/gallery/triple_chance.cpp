@@ -2,17 +2,6 @@
 
 namespace orvanto::gallery {
 
-namespace {
-
-void click_all(rig::Rig& rig, const QStringList& paths)
-{
-    for (const QString& path : paths)
-        rig.click(path);
-    rig.move_away();
-}
-
-} // namespace
-
 void triple_chance_states(const Gallery& gallery)
 {
     rig::PracticeRig rig;
@@ -22,15 +11,18 @@ void triple_chance_states(const Gallery& gallery)
     rig.move_away();
     gallery.save(rig, "triple_chance");
 
-    click_all(rig, {"single_base.invitation", "tripple_fun_coin_50", "single_5", "tripple_fun_coin_5000", "single_8"});
+    rig.click_all({"single_base.invitation", "tripple_fun_coin_50", "single_5", "tripple_fun_coin_5000", "single_8"});
+    rig.move_away();
     gallery.save(rig, "triple_chance-single");
 
-    click_all(rig, {"single_base.tripple_click", "double_window", "tripple_fun_coin_1000", "double_window.point_88",
-                    "tripple_fun_coin_25", "double_window.tripple_row_4", "double_window.point_5"});
+    rig.click_all({"single_base.tripple_click", "double_window", "tripple_fun_coin_1000", "double_window.point_88",
+                   "tripple_fun_coin_25", "double_window.tripple_row_4", "double_window.point_5"});
+    rig.move_away();
     gallery.save(rig, "triple_chance-double");
 
-    click_all(rig, {"tripple_base.invitation", "tripple_select_3", "tripple_fun_coin_100", "tripple_window.point_68",
-                    "tripple_fun_coin_10", "tripple_window.tripple_column_5"});
+    rig.click_all({"tripple_base.invitation", "tripple_select_3", "tripple_fun_coin_100", "tripple_window.point_68",
+                   "tripple_fun_coin_10", "tripple_window.tripple_column_5"});
+    rig.move_away();
     gallery.save(rig, "triple_chance-triple");
 
     rig.load({.result = 305});

@@ -65,6 +65,12 @@ void Rig::click(const QString& path)
     release();
 }
 
+void Rig::click_all(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        click(path);
+}
+
 void Rig::secondary_press(const QString& path)
 {
     hover(path);

@@ -37,6 +37,7 @@ public:
     void press(const QString& path);
     void release();
     void click(const QString& path);
+    void click_all(const QStringList& paths);
     void secondary_press(const QString& path);
     // To a corner of the stage where there is no control.
     void move_away();

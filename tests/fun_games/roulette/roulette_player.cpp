@@ -44,8 +44,7 @@ void RoulettePlayer::sit_down_to_stake(QJsonObject start_reply)
 void RoulettePlayer::stake(int chip, const QStringList& spots)
 {
     click(own("coin_" + QString::number(chip)));
-    for (const QString& spot : spots)
-        click(spot);
+    click_all(spots);
 }
 
 QStringList RoulettePlayer::chips() const

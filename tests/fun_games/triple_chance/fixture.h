@@ -22,12 +22,6 @@ protected:
         enter("Btn_tripleChance", reply);
     }
 
-    void click_all(const QStringList& paths)
-    {
-        for (const QString& path : paths)
-            click(path);
-    }
-
     void await_clock(const QString& text)
     {
         advance_until([&] { return text_of("tripple_time_txt") == text; });

@@ -221,8 +221,7 @@ TEST_F(TripleChancePractice, EndsOnTheServersBalanceAfterALossAPreviousBetAndAWi
     log_in();
     await_seconds_left(120, 20);
     enter("Btn_tripleChance");
-    for (const QString& path : stakes_on_305)
-        click(path);
+    click_all(stakes_on_305);
     load({.result = 111});
     advance(30s);
     click("tripple_previous_btn");

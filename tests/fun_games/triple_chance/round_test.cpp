@@ -214,6 +214,19 @@ TEST_F(TripleChance, CatchesUpWithTheServerUnlessThatWouldSkipTheClosingOfBettin
     EXPECT_EQ(server.count("/api/bet"), 1);
 }
 
+TEST_F(TripleChance, ACatchUpAfterTheCloseLeavesTheGameIfNoSecondIsLeftToCount)
+{
+    for (const int server_seconds : {119, 120}) {
+        SCOPED_TRACE(server_seconds);
+        enter_with(31);
+        await_clock("00:03");
+        server.last_request("/api/time").reply({{"seconds", server_seconds}});
+        ASSERT_EQ(screen(), server_seconds == 120 ? "lobby" : "triple_chance");
+        if (screen() != "lobby")
+            click("tripple_exit_btn");
+    }
+}
+
 using TripleChancePractice = PracticeTest;
 
 TEST_F(TripleChancePractice, EndsOnTheServersBalanceAfterALossAPreviousBetAndAWin)

@@ -32,6 +32,11 @@ void triple_chance_states(const Gallery& gallery)
 
     rig.advance_until([&] { return !rig.is_shown("wheel_bg"); });
     gallery.save(rig, "triple_chance-won");
+
+    rig.click("tripple_take_btn");
+    rig.move_away();
+    rig.advance(1s);
+    gallery.save(rig, "triple_chance-taken");
 }
 
 } // namespace orvanto::gallery

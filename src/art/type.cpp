@@ -49,9 +49,7 @@ void paint_title(QPainter& painter, const QRectF& box, const QString& text, cons
     painter.translate(box.left() + (style.alignment & Qt::AlignLeft ? 0 : slack / 2), box.center().y());
     painter.scale(fit, fit);
     painter.translate(-drawn.left(), capitals / 2);
-    painter.setPen(QPen(shade(0.5), 3 * weight));
-    painter.setBrush(shade(0.5));
-    painter.drawPath(letters.translated(0, 2 * weight));
+    painter.fillPath(letters.translated(weight / 2, 3.5 * weight), shade(0.65));
     const QBrush polish = fall(QRectF(0, -capitals, 1, 1.25 * capitals),
                                {{0, pale_gold}, {0.45, gold}, {1, mixed(gold, dark_gold, 0.6)}});
     painter.setPen(QPen(polish, weight));

@@ -14,11 +14,7 @@ int main(int argc, char** argv)
     const QString prefix = argc > 1 ? argv[1] : "";
 
     const std::vector<std::vector<Scene>> groups{
-        home_scenes(),
-        fun_roulette_scenes(),
-        fun_target_scenes(),
-        roulette_table_scenes(),
-        triple_chance_scenes(),
+        home_scenes(), fun_roulette_scenes(), fun_target_scenes(), roulette_table_scenes(), triple_chance_scenes(),
     };
     try {
         for (const std::vector<Scene>& scenes : groups) {

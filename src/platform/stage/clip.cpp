@@ -216,6 +216,14 @@ Stage* Clip::stage() const
     return parent_ ? parent_->stage() : stage_;
 }
 
+void Clip::drop_rasters() const
+{
+    for (const Picture& picture : frames_)
+        picture.drop_rasters();
+    for (const auto& child : children_)
+        child->drop_rasters();
+}
+
 void Clip::look_changed() const
 {
     if (Stage* shown_on = stage())

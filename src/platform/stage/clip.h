@@ -117,6 +117,7 @@ private:
     void go_to(int frame);
     void advance_frame();
     void set_playing(bool playing);
+    void drop_rasters() const;
     void look_changed() const;
     void cast_changed() const;
 

@@ -101,6 +101,12 @@ const Picture::Raster& Picture::half_raster(QSizeF scale) const
     });
 }
 
+void Picture::drop_rasters() const
+{
+    if (drawing_)
+        drawing_->rasters.clear();
+}
+
 Frames animation(const QRectF& bounds, int count, const std::function<void(QPainter&, double)>& painting)
 {
     Frames frames;

@@ -40,6 +40,7 @@ public:
     const Raster& raster(QSizeF scale) const;
     // The same averaged down to half its size, for showing it far smaller without shimmer.
     const Raster& half_raster(QSizeF scale) const;
+    void drop_rasters() const;
 
     bool operator==(const Picture&) const = default;
 

@@ -43,6 +43,8 @@ Stage::~Stage()
 
 void Stage::set_scene(std::shared_ptr<Clip> scene)
 {
+    // The old scene may stay in memory until after the new one is painted, and two screens' pixels are too many.
+    scene_->drop_rasters();
     scene_->stage_ = nullptr;
     scene_ = std::move(scene);
     scene_->stage_ = this;

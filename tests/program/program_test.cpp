@@ -127,8 +127,9 @@ TEST_F(RealProgram, LogsInVisitsEveryGameAndPlaysASpinAloud)
     click_in_both("pt17");
     await_window_showing("rltGrn_spin_balance_txt");
     click_in_both("rltGrn_spin_spin_btn");
-    // Whatever the result, the rebet is offered once it is in.
-    advance_until([&] { return is_shown("rltGrn_spin_rebet_btn"); });
+    // Whatever the result, the rebet is on offer once it is in and betting has reopened.
+    advance(20s);
+    ASSERT_TRUE(is_shown("rltGrn_spin_rebet_btn"));
     await_window_showing("rltGrn_spin_rebet_btn");
     click_in_both("home_btn");
     await_window_showing("Btn_rlt_spin");

@@ -91,12 +91,16 @@ void Simulation::bet_again(const GameGuide& game)
     const int bets_before = auditor_.bets_accepted();
     const Moment deadline = rig_.now() + recovery_rounds * game.round;
     bool was_short = false;
+    int times_unavailable = 0;
     while (auditor_.bets_accepted() == bets_before) {
         was_short = was_short || auditor_.is_broke();
         if (rig_.now() > deadline && was_short)
             return;
         if (rig_.now() > deadline)
             throw Defect("no bet was possible in " + game.screen + " for two rounds after the faults had stopped");
+        // That is all the spin can say of a token that came garbled. Any other game leads to the login screen.
+        if (rig_.screen() == "roulette_spin" && rig_.is_shown("gameunavailable") && ++times_unavailable == 2)
+            return bet_again(game_guides().front());
         step_towards_a_bet(rig_, game);
         pass(500ms);
     }

@@ -119,7 +119,7 @@ void StageWindow::touchEvent(QTouchEvent* event)
         return;
     }
     for (const QEventPoint& touch : event->points()) {
-        const QPointF point = to_stage(touch.position());
+        const QPointF point = to_stage(touch.scenePosition());
         if (!finger_ && touch.state() == QEventPoint::Pressed) {
             finger_ = touch.id();
             stage_.press(point);

@@ -40,6 +40,20 @@ TEST_F(Window, ADoubleClickIsTwoPressesAndTwoClicks)
                                  "square click", "square secondary"));
 }
 
+TEST_F(Window, TheFirstFingerActsAsThePrimaryButton)
+{
+    const auto touch = [&](QEvent::Type type, int finger, QEventPoint::State state) {
+        const QEventPoint point(finger, state, {100, 100}, {100, 100});
+        send(QTouchEvent(type, QPointingDevice::primaryPointingDevice(), {}, {point}));
+    };
+    touch(QEvent::TouchBegin, 1, QEventPoint::Pressed);
+    touch(QEvent::TouchUpdate, 2, QEventPoint::Pressed);
+    touch(QEvent::TouchUpdate, 2, QEventPoint::Released);
+    EXPECT_THAT(log, ElementsAre("square press"));
+    touch(QEvent::TouchEnd, 1, QEventPoint::Released);
+    EXPECT_THAT(log, ElementsAre("square press", "square end", "square click"));
+}
+
 TEST_F(Window, ALostFocusOrACancelledTouchEndsThePressWithoutAClick)
 {
     mouse(QEvent::MouseButtonPress);

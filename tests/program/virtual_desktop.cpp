@@ -40,6 +40,8 @@ QProcessEnvironment VirtualDesktop::environment() const
     environment.insert("DISPLAY", display_);
     environment.insert("HOME", home_.path());
     environment.insert("XDG_RUNTIME_DIR", home_.path());
+    // Nobody listens there. Given no address, libdbus would try to launch a bus for Qt, and it leaks when that fails.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path_of("bus"));
     environment.insert("ALSOFT_CONF", path_of("alsoft.conf"));
     return environment;
 }

@@ -40,7 +40,8 @@ CatchUp clock_catch_up(int seconds_left, double server_seconds, int round_second
     const bool skips_close = seconds_left > betting_closes_at && left_on_server <= betting_closes_at;
     if (skips_close || left_on_server <= 0)
         return {CatchUp::Verdict::too_far_behind};
-    return {CatchUp::Verdict::jump, static_cast<int>(left_on_server)};
+    const bool skips_result_request = seconds_left > result_asked_at && left_on_server <= result_asked_at;
+    return {CatchUp::Verdict::jump, static_cast<int>(left_on_server), skips_result_request};
 }
 
 } // namespace orvanto::fun

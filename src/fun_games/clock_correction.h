@@ -21,7 +21,8 @@ struct CatchUp {
     enum class Verdict { run_on, jump, too_far_behind };
 
     Verdict verdict;
-    int seconds_left = 0; // after a jump
+    int seconds_left = 0;              // after a jump
+    bool skips_result_request = false; // the jump passes over the second at which the result is asked
 };
 
 // A clock that is behind jumps forward, unless that would skip the closing of betting or the round's last second.

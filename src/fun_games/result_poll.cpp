@@ -10,10 +10,11 @@ constexpr Duration wait_before_asking_again = 1000ms;
 
 } // namespace
 
-ResultPoll::ResultPoll(Visit& visit, const RoundProfile& profile, ResultHandler on_result, Task give_up)
+ResultPoll::ResultPoll(Visit& visit, const RoundProfile& profile, ResultHandler on_result, Task no_result, Task give_up)
     : visit_(visit)
     , profile_(profile)
     , on_result_(std::move(on_result))
+    , no_result_(std::move(no_result))
     , give_up_(std::move(give_up))
     , win_wait_(visit.time)
 {
@@ -55,7 +56,7 @@ void ResultPoll::complete(const WinReply& reply)
     case WinReply::Verdict::fatal:
         return give_up_();
     case WinReply::Verdict::ignored:
-        return;
+        return no_result_();
     }
 }
 
@@ -65,6 +66,8 @@ void ResultPoll::fail(Failure failure, int sends_left)
         ask(sends_left);
     else if (failure != Failure::unreadable || !profile_.ignores_unreadable_replies)
         give_up_();
+    else
+        no_result_();
 }
 
 } // namespace orvanto::fun

@@ -10,8 +10,9 @@ class ResultPoll {
 public:
     using ResultHandler = std::function<void(const RoundResult&)>;
 
-    // `give_up` runs when the game has to be left.
-    ResultPoll(Visit& visit, const RoundProfile& profile, ResultHandler on_result, Task give_up);
+    // `no_result` runs when a poll ends with neither a result nor a request left to send, `give_up` when the game has
+    // to be left.
+    ResultPoll(Visit& visit, const RoundProfile& profile, ResultHandler on_result, Task no_result, Task give_up);
 
     // A poll brings at most one result, and ends the one before: a reply still on its way is dropped.
     void start();
@@ -25,6 +26,7 @@ private:
     Visit& visit_;
     const RoundProfile& profile_;
     ResultHandler on_result_;
+    Task no_result_;
     Task give_up_;
     Timer win_wait_;
     int series_ = 0;

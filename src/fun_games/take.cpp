@@ -32,6 +32,7 @@ void Take::start(Points won_amount)
 
     visit_.sounds.play(sound::take_snd);
     controls_.say(profile_.texts.take_pressed);
+    info_at_press_ = controls_.info.text();
     controls_.take.set_lit(false);
     send(most_sends);
 }
@@ -47,7 +48,8 @@ void Take::skip_count_up()
 void Take::count_up(Points balance)
 {
     if (++steps_counted_ == count_up_steps) {
-        controls_.show_balance(balance + won_amount_);
+        // Once the reply is in, the server's balance stands in for the local sum.
+        controls_.show_balance(in_flight_ ? balance + won_amount_ : visit_.session.game_balance);
         return skip_count_up();
     }
     const Points counted = won_amount_ / count_up_steps * steps_counted_;
@@ -68,7 +70,10 @@ void Take::complete(const TakeReply& reply)
     in_flight_ = false;
     switch (reply.verdict) {
     case TakeReply::Verdict::taken:
-        return outcomes_.taken(reply);
+        outcomes_.taken(reply);
+        if (!count_up_timer_.is_running())
+            controls_.show_balance(visit_.session.game_balance);
+        return;
     case TakeReply::Verdict::ignored:
         return undo();
     case TakeReply::Verdict::fatal:
@@ -90,7 +95,9 @@ void Take::undo()
     count_up_timer_.stop();
     controls_.show_balance(visit_.session.game_balance);
     controls_.total_won.set_text(number_text(won_amount_));
-    controls_.info.set_text(info_before_);
+    // Whatever has been said since the press is newer than what the press wrote over.
+    if (controls_.info.text() == info_at_press_)
+        controls_.info.set_text(info_before_);
     controls_.take.set_lit(true);
     outcomes_.still_untaken();
 }

@@ -38,6 +38,7 @@ private:
     int steps_counted_ = 0;
     Points won_amount_ = 0;
     QString info_before_;
+    QString info_at_press_;
     bool in_flight_ = false;
 };
 

@@ -19,7 +19,8 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
     , time_remaining_(start_.seconds_left)
     , game_play_(start_.game_play)
     , poll_(
-          visit, profile, [this](const RoundResult& result) { store_result(result); }, [this] { leave(); })
+          visit, profile, [this](const RoundResult& result) { store_result(result); }, [this] { give_up_result(); },
+          [this] { leave(); })
     , spin_(visit.time)
     , won_amount_(start_.won_amount)
     , take_(visit, profile, controls_,
@@ -88,6 +89,7 @@ void TimedRound::time_is_up()
     if (controls_.time_blink)
         controls_.time_blink->go_to_and_stop(1);
     close_betting();
+    round_closed_ = true;
     if (profile_.chip_lock == ChipLock::with_betting)
         lock_chips(true);
 
@@ -122,9 +124,12 @@ void TimedRound::correct_clock(std::optional<double> server_seconds)
             leave();
     } else if (profile_.correction == ClockCorrection::catch_up) {
         const CatchUp catch_up = clock_catch_up(time_remaining_, *server_seconds, profile_.round_seconds);
-        if (catch_up.verdict == CatchUp::Verdict::jump)
+        if (catch_up.verdict == CatchUp::Verdict::jump) {
             clock_.start(catch_up.seconds_left);
-        else if (catch_up.verdict == CatchUp::Verdict::too_far_behind)
+            // The tick that would have asked will not come.
+            if (catch_up.skips_result_request && won_amount_ == 0)
+                ask_result();
+        } else if (catch_up.verdict == CatchUp::Verdict::too_far_behind)
             leave();
     } else if (const std::optional<int> fix = next_round_fix(time_remaining_, *server_seconds)) {
         time_fix_ = *fix;
@@ -139,12 +144,24 @@ void TimedRound::ask_result()
     if (std::exchange(game_rotation_wait_, false))
         ++game_play_;
     win_received_.reset();
+    result_given_up_ = false;
     poll_.start();
+}
+
+// The server pays on what it holds: the stakes that it accepted, and perhaps those whose verdict is still on its way.
+bool TimedRound::bears_out(const RoundResult& result) const
+{
+    const std::optional<Points> on_the_board = game_.expected_win(result);
+    if (!on_the_board)
+        return true;
+    if (bet_ == Bet::in_flight)
+        return result.win_amount == *on_the_board || result.win_amount == 0;
+    return result.win_amount == (bet_ == Bet::accepted ? *on_the_board : 0);
 }
 
 void TimedRound::store_result(const RoundResult& result)
 {
-    if (game_.expected_win(result).value_or(result.win_amount) != result.win_amount)
+    if (!bears_out(result))
         return leave();
     if (profile_.correction == ClockCorrection::next_round_fix_with_result && result.server_seconds)
         time_fix_ = next_round_fix_by_result(time_remaining_, *result.server_seconds).value_or(time_fix_);
@@ -152,6 +169,14 @@ void TimedRound::store_result(const RoundResult& result)
     win_received_ = Draw{result, result.multiplier.value_or(0)};
     if (std::exchange(game_rotation_wait_, false))
         start_spin();
+}
+
+void TimedRound::give_up_result()
+{
+    if (game_rotation_wait_)
+        pass_round();
+    else
+        result_given_up_ = true;
 }
 
 void TimedRound::end_round()
@@ -168,7 +193,24 @@ void TimedRound::end_round()
             controls_.say(profile_.texts.round_end_with_win);
     }
     ++rounds_ended_;
-    clock_.start_next(profile_.round_seconds + std::exchange(time_fix_, 0));
+    const int next_round_seconds = profile_.round_seconds + std::exchange(time_fix_, 0);
+    clock_.start_next(next_round_seconds);
+    // A reply between now and the first tick belongs to the new round, and must not see the 0 of the last.
+    time_remaining_ = next_round_seconds;
+    if (std::exchange(result_given_up_, false) && game_rotation_wait_)
+        pass_round();
+}
+
+// A round that ended without a result to spin goes by: its stakes count as played, and the next round runs.
+void TimedRound::pass_round()
+{
+    game_rotation_wait_ = false;
+    ++game_play_;
+    take_bet_as_played();
+    if (bet_ == Bet::accepted)
+        clear_played_stakes();
+    if (has_time_to_bet())
+        open_betting();
 }
 
 void TimedRound::start_spin()
@@ -193,6 +235,7 @@ void TimedRound::turn_wheel()
 void TimedRound::settle(const Draw& draw)
 {
     const RoundResult& result = draw.result;
+    take_bet_as_played();
     visit_.sounds.stop_all();
     visit_.sounds.play(profile_.sounds.wheel_end);
     won_amount_ = result.win_amount;

@@ -7,6 +7,8 @@
 #include "fun_games/stake_ledger.h"
 #include "fun_games/take.h"
 
+#include <map>
+
 namespace orvanto::fun {
 
 // The next round's clock starts the moment one ends, so a spin runs during the first seconds of the round after its
@@ -61,8 +63,11 @@ private:
     void ask_time();
     void correct_clock(std::optional<double> server_seconds);
     void ask_result();
+    bool bears_out(const RoundResult& result) const;
     void store_result(const RoundResult& result);
+    void give_up_result();
     void end_round();
+    void pass_round();
     void start_spin();
     void turn_wheel();
     void settle(const Draw& draw);
@@ -80,7 +85,9 @@ private:
     void offer_previous_bet();
     void clear_played_stakes();
     void send_bet();
-    void complete_bet(BetVerdict verdict);
+    void take_bet_as_played();
+    void complete_bet(int bet, BetVerdict verdict);
+    void complete_played_bet(Points total, BetVerdict verdict);
 
     Visit& visit_;
     const RoundProfile& profile_;
@@ -90,8 +97,12 @@ private:
 
     StakeLedger stakes_;
     Bet bet_;
+    int bets_sent_ = 0;
+    // The totals of bets whose rounds were settled before their replies came, by the order in which they went out.
+    std::map<int, Points> played_unconfirmed_;
     Points coin_value_;
     bool betting_open_ = false;
+    bool round_closed_ = false; // from the close of betting until betting next opens: bet OK sends nothing
     bool chips_locked_ = false;
     bool previous_bet_offered_ = false;
 
@@ -104,6 +115,7 @@ private:
     ResultPoll poll_;
     std::optional<Draw> win_received_; // until its spin starts
     bool game_rotation_wait_ = false;  // the round has ended with no result to spin
+    bool result_given_up_ = false;     // the server has said that no result is coming for the running round
     std::optional<Draw> spinning_;
     int spin_frame_ = 0;
     Timer spin_;

@@ -35,6 +35,7 @@ void TimedRound::open_betting()
     if (bet_ == Bet::in_flight)
         return;
     betting_open_ = true;
+    round_closed_ = false;
     game_.betting_opened();
 }
 
@@ -107,7 +108,8 @@ void TimedRound::clear_played_stakes()
 
 void TimedRound::press_bet_ok()
 {
-    if (may_change_bet() && stakes_.total() > 0)
+    // Stakes refused at the close wait for the next round: sent now, they would carry the id of the round being spun.
+    if (may_change_bet() && !round_closed_ && stakes_.total() > 0)
         send_bet();
     visit_.sounds.play(profile_.sounds.bet_ok);
 }
@@ -116,15 +118,29 @@ void TimedRound::press_bet_ok()
 void TimedRound::send_bet()
 {
     bet_ = Bet::in_flight;
+    const int bet = ++bets_sent_;
     close_betting();
     visit_.server.send(
         bet_call(profile_, visit_.session, game_.stake_fields(), stakes_.total(), game_play_),
         [this](const Reply& reply) { return read_bet(profile_, reply); },
-        [this](BetVerdict verdict) { complete_bet(verdict); }, [this](Failure) { complete_bet(BetVerdict::refused); });
+        [this, bet](BetVerdict verdict) { complete_bet(bet, verdict); },
+        [this, bet](Failure) { complete_bet(bet, BetVerdict::refused); });
 }
 
-void TimedRound::complete_bet(BetVerdict verdict)
+// A bet belongs to the round whose id it carries. When that round is settled first, its stakes go as the server's
+// result says, and the next round starts with a bet of its own.
+void TimedRound::take_bet_as_played()
 {
+    if (bet_ != Bet::in_flight)
+        return;
+    played_unconfirmed_[bets_sent_] = stakes_.total();
+    bet_ = Bet::accepted;
+}
+
+void TimedRound::complete_bet(int bet, BetVerdict verdict)
+{
+    if (const auto played = played_unconfirmed_.extract(bet))
+        return complete_played_bet(played.mapped(), verdict);
     bet_ = Bet::unsent;
     switch (verdict) {
     case BetVerdict::accepted:
@@ -140,6 +156,26 @@ void TimedRound::complete_bet(BetVerdict verdict)
     case BetVerdict::session_expired:
         return visit_.show_login();
     case BetVerdict::refused:
+        return leave();
+    }
+}
+
+// The verdict on a bet whose round has been settled as if the server held it. Only a refusal changes that.
+void TimedRound::complete_played_bet(Points total, BetVerdict verdict)
+{
+    switch (verdict) {
+    case BetVerdict::accepted:
+        return;
+    case BetVerdict::failed:
+        visit_.session.game_balance += total;
+        show_stake_figures();
+        return controls_.say("Your Bet not Accepted");
+    case BetVerdict::round_expired:
+        return visit_.show_lobby();
+    case BetVerdict::session_expired:
+        return visit_.show_login();
+    case BetVerdict::refused:
+        visit_.session.game_balance += total;
         return leave();
     }
 }

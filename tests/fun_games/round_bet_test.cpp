@@ -97,12 +97,17 @@ TEST_F(RoundBetTest, AnAcceptanceFromAnEarlierVisitDoesNotCoverNewStakes)
     EXPECT_EQ(server.last_request("/api/bet").field("total_bet"), "50");
 }
 
-TEST_F(RoundBetTest, BettingDoesNotReopenUnderABetInFlight)
+TEST_F(RoundBetTest, AnAcceptanceAfterItsRoundWasSettledDoesNotCoverNewStakes)
 {
     join(12);
     stake(3);
+    run_to(10);
+    const Request held_back = server.only_request("/api/bet");
     play_out(4);
-    EXPECT_FALSE(can_stake());
+    stake(5, 50);
+    held_back.reply({{"status", true}});
+    run_to(10);
+    EXPECT_EQ(server.last_request("/api/bet").field("bet_values"), "[0,0,0,0,0,50,0,0,0,0]");
 }
 
 } // namespace

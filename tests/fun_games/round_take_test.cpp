@@ -30,10 +30,10 @@ TEST_F(RoundTakeTest, CountsTheWinUpInTenStepsWhileOneRequestIsOut)
     advance(240ms);
     EXPECT_THAT(figures(), ElementsAre("1045.00", "5.00"));
     advance(30ms);
-    EXPECT_THAT(figures(), ElementsAre("1050.00", "0"));
+    EXPECT_THAT(figures(), ElementsAre("1049.00", "0")) << "the server's balance holds";
 
     stake(3);
-    EXPECT_EQ(balance(), "1048.00") << "the server's balance holds";
+    EXPECT_EQ(balance(), "1048.00");
 }
 
 TEST(RoundTakeReply, OpensBettingOrAsksTheResultByTheTimeLeft)

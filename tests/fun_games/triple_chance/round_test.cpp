@@ -227,6 +227,62 @@ TEST_F(TripleChance, ACatchUpAfterTheCloseLeavesTheGameIfNoSecondIsLeftToCount)
     }
 }
 
+// 2 on 5, refused with "fail" when the clock sends it.
+class RefusedTripleChance : public TripleChance {
+protected:
+    RefusedTripleChance()
+    {
+        enter_with(15, 1000, {{"game_play", 41}});
+        click_all({"single_base", "single_5"});
+        await_clock("00:10");
+        server.only_request("/api/bet").reply({{"status", "fail"}});
+    }
+};
+
+TEST_F(RefusedTripleChance, KeepsRefusedStakesForTheNextRoundAndSendsNothingDuringTheSpin)
+{
+    draw(7);
+    await_clock("01:58");
+    ASSERT_FALSE(is_shown("wheel_arrow")) << "the wheels still turn";
+    click("tripple_bet_ok_btn");
+    EXPECT_EQ(server.count("/api/bet"), 1) << "not while the wheels turn";
+
+    advance(9s);
+    click("tripple_bet_ok_btn");
+    ASSERT_EQ(server.count("/api/bet"), 2);
+    EXPECT_EQ(sent_stakes(server.last_request("/api/bet")), (Staked{{"5", 2}}));
+    EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "42");
+}
+
+TEST_F(RefusedTripleChance, TheWinCheckCountsNoRefusedStake)
+{
+    draw(5);
+    EXPECT_EQ(screen(), "triple_chance");
+}
+
+TEST_F(TripleChance, AsksTheResultAtOnceWhenTheCatchUpJumpsPastItsSecond)
+{
+    enter_with(31);
+    await_clock("00:08");
+    server.last_request("/api/time").reply({{"seconds", 117}});
+    EXPECT_EQ(server.count("/api/win"), 1);
+    server.last_request("/api/win").reply({{"status", true}, {"winNumber", 123}});
+    await_clock("00:00");
+    advance(9s);
+    EXPECT_EQ(text_of("main_txt"), "123");
+    EXPECT_EQ(text_of("tripple_time_txt"), "01:51");
+}
+
+TEST_F(TripleChance, AnUndoneTakeLeavesALaterInfoLineAlone)
+{
+    enter_with(3, 1000, {{"tripple_won_amount", 90}});
+    click("tripple_take_btn");
+    await_clock("00:00");
+    EXPECT_EQ(info(), "Please Take the Winning Points");
+    server.last_request("/api/take").reply_with_text("<html>");
+    EXPECT_EQ(info(), "Please Take the Winning Points");
+}
+
 using TripleChancePractice = PracticeTest;
 
 TEST_F(TripleChancePractice, EndsOnTheServersBalanceAfterALossAPreviousBetAndAWin)

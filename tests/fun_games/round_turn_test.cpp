@@ -1,0 +1,111 @@
+// Replies and presses that land across the turn from one round to the next: each stays in its own round.
+#include "tests/fun_games/target_player.h"
+
+namespace orvanto::fun {
+namespace {
+
+using testing::ElementsAre;
+
+class RoundTurnTest : public TargetTest {
+protected:
+    // 5 on number 3 is sent with 15 seconds left, and its reply is held back past the round's settlement.
+    Request settle_under_a_bet_in_flight(int number, Points win = 0)
+    {
+        join(15);
+        stake(3, 5);
+        click("fortune_bet_ok_btn");
+        const Request held_back = server.only_request("/api/bet");
+        play_out(number, win);
+        return held_back;
+    }
+};
+
+TEST_F(RoundTurnTest, ABetReplyAfterItsRoundWasSettledLeavesTheNextRoundItsOwnBet)
+{
+    const Request held_back = settle_under_a_bet_in_flight(7);
+    EXPECT_EQ(stake_on(3), "") << "the stake was played";
+    EXPECT_TRUE(can_stake()) << "betting opens on time";
+
+    run_to(52);
+    held_back.reply({{"status", true}});
+    EXPECT_NE(info(), "Your Bet has been Accepted");
+    EXPECT_EQ(balance(), "995.00");
+
+    stake(4, 10);
+    run_to(10);
+    const Request bet = server.last_request("/api/bet");
+    EXPECT_EQ(bet.field("bet_values"), "[0,0,0,0,10,0,0,0,0,0]");
+    EXPECT_EQ(bet.field("game_play"), "41");
+    bet.reply({{"status", true}});
+    run_to(5);
+    draw(3);
+    EXPECT_EQ(screen(), "fun_target") << "the win check counts only this round's stakes";
+}
+
+TEST_F(RoundTurnTest, ALateAcceptanceLeavesAWinAsItWasSaid)
+{
+    const Request held_back = settle_under_a_bet_in_flight(3, 50);
+    held_back.reply({{"status", true}});
+    EXPECT_EQ(info(), "Congratulation!!! you Win.");
+    EXPECT_EQ(total_won(), "50");
+}
+
+TEST_F(RoundTurnTest, ALateRefusalGivesTheStakeBackOnTheWayOut)
+{
+    const Request held_back = settle_under_a_bet_in_flight(7);
+    stake(4, 10);
+    held_back.reply({{"status", false}, {"msg", "Closed"}});
+    EXPECT_EQ(screen(), "lobby");
+    EXPECT_EQ(session().game_balance, 1000);
+}
+
+TEST_F(RoundTurnTest, ATakeReplyAtTheTurnSeesTheNewRound)
+{
+    join_with_win(3);
+    click("fortune_take_btn");
+    run_to(0);
+    grant_take(1050);
+    EXPECT_EQ(server.count("/api/win"), 0);
+    EXPECT_TRUE(is_shown("fortune_previous_btn"));
+    EXPECT_TRUE(can_stake());
+}
+
+TEST_F(RoundTurnTest, ARoundWhoseResultWillNotComeLetsTheNextRun)
+{
+    for (const bool is_refused_after_the_end : {false, true}) {
+        SCOPED_TRACE(is_refused_after_the_end);
+        join(12);
+        bet(3, 5);
+        run_to(5);
+        if (is_refused_after_the_end)
+            run_to(0);
+        server.last_request("/api/win").reply({{"status", false}, {"msg", "Busy"}});
+        run_to(59);
+        EXPECT_EQ(countdown(), "0 : 59");
+        EXPECT_EQ(stake_on(3), "");
+        EXPECT_TRUE(can_stake());
+        EXPECT_EQ(balance(), "995.00");
+        click("fortune_exit_btn");
+    }
+}
+
+TEST_F(RoundTurnTest, TheCountUpEndsOnTheBalanceThatTheTakeBrought)
+{
+    for (const bool is_reply_first : {true, false}) {
+        SCOPED_TRACE(is_reply_first);
+        join_with_win(40);
+        click("fortune_take_btn");
+        if (is_reply_first)
+            grant_take(1049);
+        advance(300ms);
+        if (!is_reply_first) {
+            EXPECT_EQ(balance(), "1050.00");
+            grant_take(1049);
+        }
+        EXPECT_THAT((QStringList{balance(), total_won()}), ElementsAre("1049.00", "0"));
+        click("fortune_exit_btn");
+    }
+}
+
+} // namespace
+} // namespace orvanto::fun

@@ -89,12 +89,13 @@ void TimedRound::time_is_up()
     if (controls_.time_blink)
         controls_.time_blink->go_to_and_stop(1);
     close_betting();
-    round_closed_ = true;
+    const bool took_bets = std::exchange(round_takes_bets_, false);
     if (profile_.chip_lock == ChipLock::with_betting)
         lock_chips(true);
 
     const bool could_have_bet = bet_ != Bet::accepted && won_amount_ == 0;
-    const bool sends = could_have_bet && bet_ == Bet::unsent && stakes_.total() > 0;
+    // Stakes kept from a round that never opened are not this round's to send.
+    const bool sends = could_have_bet && took_bets && bet_ == Bet::unsent && stakes_.total() > 0;
     if (sends)
         send_bet();
     if (could_have_bet)
@@ -141,8 +142,8 @@ void TimedRound::correct_clock(std::optional<double> server_seconds)
 void TimedRound::ask_result()
 {
     // An earlier round that is still waiting is given up: this result would otherwise spin before its round has ended.
-    if (std::exchange(game_rotation_wait_, false))
-        ++game_play_;
+    if (game_rotation_wait_)
+        pass_round();
     win_received_.reset();
     result_given_up_ = false;
     poll_.start();

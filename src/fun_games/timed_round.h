@@ -102,7 +102,7 @@ private:
     std::map<int, Points> played_unconfirmed_;
     Points coin_value_;
     bool betting_open_ = false;
-    bool round_closed_ = false; // from the close of betting until betting next opens: bet OK sends nothing
+    bool round_takes_bets_ = false; // from the opening of betting to its close at ten seconds
     bool chips_locked_ = false;
     bool previous_bet_offered_ = false;
 

@@ -3,6 +3,12 @@
 
 namespace orvanto::fun {
 
+namespace {
+
+const QString bet_not_accepted = "Your Bet not Accepted";
+
+} // namespace
+
 bool TimedRound::has_time_to_bet() const
 {
     return time_remaining_ > betting_closes_at;
@@ -35,7 +41,7 @@ void TimedRound::open_betting()
     if (bet_ == Bet::in_flight)
         return;
     betting_open_ = true;
-    round_closed_ = false;
+    round_takes_bets_ = true;
     game_.betting_opened();
 }
 
@@ -109,7 +115,7 @@ void TimedRound::clear_played_stakes()
 void TimedRound::press_bet_ok()
 {
     // Stakes refused at the close wait for the next round: sent now, they would carry the id of the round being spun.
-    if (may_change_bet() && !round_closed_ && stakes_.total() > 0)
+    if (round_takes_bets_ && may_change_bet() && stakes_.total() > 0)
         send_bet();
     visit_.sounds.play(profile_.sounds.bet_ok);
 }
@@ -150,7 +156,7 @@ void TimedRound::complete_bet(int bet, BetVerdict verdict)
         lock_chips(true);
         return controls_.say("Your Bet has been Accepted");
     case BetVerdict::failed:
-        return controls_.say(stakes_.total() > 0 ? "Your Bet not Accepted" : "");
+        return controls_.say(stakes_.total() > 0 ? bet_not_accepted : "");
     case BetVerdict::round_expired:
         return visit_.show_lobby();
     case BetVerdict::session_expired:
@@ -169,7 +175,10 @@ void TimedRound::complete_played_bet(Points total, BetVerdict verdict)
     case BetVerdict::failed:
         visit_.session.game_balance += total;
         show_stake_figures();
-        return controls_.say("Your Bet not Accepted");
+        // A bet that went out since then has its own verdict on show.
+        if (bet_ == Bet::unsent)
+            controls_.say(bet_not_accepted);
+        return;
     case BetVerdict::round_expired:
         return visit_.show_lobby();
     case BetVerdict::session_expired:

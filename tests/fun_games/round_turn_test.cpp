@@ -28,7 +28,7 @@ TEST_F(RoundTurnTest, ABetReplyAfterItsRoundWasSettledLeavesTheNextRoundItsOwnBe
 
     run_to(52);
     held_back.reply({{"status", true}});
-    EXPECT_NE(info(), "Your Bet has been Accepted");
+    EXPECT_EQ(info(), "Your Minimum Bet Is 1");
     EXPECT_EQ(balance(), "995.00");
 
     stake(4, 10);
@@ -50,13 +50,48 @@ TEST_F(RoundTurnTest, ALateAcceptanceLeavesAWinAsItWasSaid)
     EXPECT_EQ(total_won(), "50");
 }
 
-TEST_F(RoundTurnTest, ALateRefusalGivesTheStakeBackOnTheWayOut)
+TEST(RoundTurn, ALateRefusalGivesTheStakeBackOnTheWayOutAndALateExpiryDoesNot)
 {
-    const Request held_back = settle_under_a_bet_in_flight(7);
-    stake(4, 10);
-    held_back.reply({{"status", false}, {"msg", "Closed"}});
-    EXPECT_EQ(screen(), "lobby");
-    EXPECT_EQ(session().game_balance, 1000);
+    struct Case {
+        const char* msg;
+        const char* screen;
+        Points balance;
+    };
+    for (const Case& row : {Case{"Closed", "lobby", 1000}, Case{"Expired", "login", 0}}) {
+        SCOPED_TRACE(row.msg);
+        TargetPlayer player;
+        player.join(15);
+        player.stake(3, 5);
+        player.click("fortune_bet_ok_btn");
+        const Request held_back = player.server.only_request("/api/bet");
+        player.play_out(7);
+        player.stake(4, 10);
+        EXPECT_EQ(player.total_bet(), "10");
+        held_back.reply({{"status", false}, {"msg", row.msg}});
+        EXPECT_EQ(player.screen(), row.screen);
+        EXPECT_EQ(player.session().game_balance, row.balance);
+    }
+}
+
+TEST_F(RoundTurnTest, ARoundGivenUpAtTheNextResultRequestTakesItsBetAlong)
+{
+    for (const bool is_accepted_in_its_round : {true, false}) {
+        SCOPED_TRACE(is_accepted_in_its_round);
+        join(15);
+        stake(3, 5);
+        click("fortune_bet_ok_btn");
+        const Request held_back = server.last_request("/api/bet");
+        if (is_accepted_in_its_round)
+            held_back.reply({{"status", true}});
+        run_to(30);
+        if (!is_accepted_in_its_round)
+            held_back.reply({{"status", true}});
+        run_to(5);
+        draw(3);
+        EXPECT_EQ(screen(), "fun_target") << "the given-up round's stake is not checked against this round's result";
+        EXPECT_EQ(stake_on(3), "");
+        click("fortune_exit_btn");
+    }
 }
 
 TEST_F(RoundTurnTest, ATakeReplyAtTheTurnSeesTheNewRound)

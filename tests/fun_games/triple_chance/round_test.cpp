@@ -260,6 +260,43 @@ TEST_F(RefusedTripleChance, TheWinCheckCountsNoRefusedStake)
     EXPECT_EQ(screen(), "triple_chance");
 }
 
+TEST_F(RefusedTripleChance, SendsNothingAtTheCloseOfARoundThatNeverTookBets)
+{
+    advance(10s);
+    advance(110s);
+    EXPECT_EQ(server.count("/api/bet"), 1);
+}
+
+TEST_F(TripleChance, ALateFailGivesTheStakeBackAndLeavesTheNextBetsVerdictOnShow)
+{
+    enter_with(12);
+    click_all({"single_base", "single_5"});
+    await_clock("00:10");
+    const Request held_back = server.last_request("/api/bet");
+    draw(7);
+    advance(9s);
+    click_all({"single_base", "single_6", "tripple_bet_ok_btn"});
+    server.last_request("/api/bet").reply({{"status", true}});
+    held_back.reply({{"status", "fail"}});
+    EXPECT_EQ(balance(), "998.00");
+    EXPECT_EQ(info(), "Your Bet has been Accepted");
+}
+
+TEST_F(TripleChance, AnUnreadableResultLetsTheNextRoundRun)
+{
+    enter_with(12);
+    click_all({"single_base", "single_5"});
+    await_clock("00:10");
+    server.last_request("/api/bet").reply({{"status", true}});
+    await_clock("00:05");
+    server.last_request("/api/win").reply_with_text("<html>");
+    await_clock("00:00");
+    advance(1s);
+    EXPECT_EQ(text_of("tripple_time_txt"), "01:59");
+    EXPECT_EQ(total(), "0");
+    EXPECT_EQ(balance(), "998.00");
+}
+
 TEST_F(TripleChance, AsksTheResultAtOnceWhenTheCatchUpJumpsPastItsSecond)
 {
     enter_with(31);

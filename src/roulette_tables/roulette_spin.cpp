@@ -79,7 +79,7 @@ void RouletteSpin::ask_init()
     visit_.server.send(
         init_request(table_.profile.game_id), read_init_reply,
         [this](const std::optional<InitReply>& reply) { reply ? begin_play(*reply) : show_unavailable(); },
-        [this](Failure) { fail(); });
+        [this](Failure) { table_.fail(); });
 }
 
 void RouletteSpin::begin_play(const InitReply& reply)
@@ -150,7 +150,7 @@ void RouletteSpin::send_bet()
         table_.record(number_text(uniqid_), *outcome);
     };
     visit_.server.send(spin_bet_request(visit_.session, table_.profile.game_id, table_.betting.stakes(), uniqid_),
-                       read_spin_bet_reply, on_reply, [this](Failure) { fail(); });
+                       read_spin_bet_reply, on_reply, [this](Failure) { table_.fail(); });
 }
 
 void RouletteSpin::complete_turn(int turns)
@@ -158,7 +158,7 @@ void RouletteSpin::complete_turn(int turns)
     if (outcome_)
         table_.land(*outcome_, [this, result = outcome_->result] { follow_result(result); });
     else if (turns == most_waiting_turns)
-        fail();
+        table_.fail();
 }
 
 void RouletteSpin::follow_result(int result)
@@ -171,14 +171,8 @@ void RouletteSpin::follow_result(int result)
 
 void RouletteSpin::show_unavailable()
 {
-    table_.wheel.halt();
+    table_.halt();
     game_unavailable_.show();
-}
-
-void RouletteSpin::fail()
-{
-    visit_.sounds.stop_all();
-    table_.fail();
 }
 
 void RouletteSpin::leave()

@@ -28,7 +28,6 @@ private:
     void follow_result(int result);
 
     void show_unavailable();
-    void fail();
     void leave();
 
     Visit& visit_;

@@ -95,7 +95,7 @@ void Table::show_final_result(const Outcome& outcome)
     visit_.sounds.play(sound::spoken_number(outcome.result));
 
     for (const SpotIndex spot : single_zero_board().winning_spots(outcome.result)) {
-        if (Clip* chip = view.stakes.lift_coin(spot, visit_.scene()))
+        if (Clip* chip = view.stakes.lift_coin(spot, view.flying_chips))
             flying_chips_.push_back(chip);
     }
     betting.forfeit_all_coins();
@@ -117,9 +117,15 @@ void Table::remove_moving_coins()
     }
 }
 
-void Table::fail()
+void Table::halt()
 {
     wheel.halt();
+    visit_.sounds.stop_all();
+}
+
+void Table::fail()
+{
+    halt();
     for (Clip* chip : std::exchange(flying_chips_, {})) {
         visit_.tweens.kill(*chip);
         chip->remove();

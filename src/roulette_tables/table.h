@@ -26,7 +26,9 @@ public:
     // Sends the lifted chips off the screen.
     void remove_moving_coins();
 
-    // Stops the wheel, drops the stakes and shows the network-error panel.
+    // Stops the wheel and the sounds, for a failure panel that is to lie over a table at rest.
+    void halt();
+    // Halts, drops the stakes and shows the network-error panel.
     void fail();
     bool has_failed() const { return view.network_error.is_visible(); }
 

@@ -38,7 +38,30 @@ struct AtTable : Rig {
         }
         return panel;
     }
+
+    // The sentence under the network-error panel's title.
+    QString network_error_explanation() const { return text_of("roulette_networkerror.explanation"); }
+
+    // Whether `panel` is drawn over every clip named `name` in sight, of which there must be one at least.
+    bool covers(const QString& panel, const QString& name) const
+    {
+        const Clip* top = &control(panel);
+        bool named_in_sight = false;
+        bool panel_drawn = false;
+        bool named_over_panel = false;
+        for_each_visible(stage.scene(), [&](Clip& clip) {
+            panel_drawn = panel_drawn || &clip == top;
+            if (clip.name() == name) {
+                named_in_sight = true;
+                named_over_panel = named_over_panel || panel_drawn;
+            }
+        });
+        return panel_drawn && named_in_sight && !named_over_panel;
+    }
 };
+
+// What the network-error panel says, whether the server was silent or answered to no purpose.
+inline const QString game_could_not_go_on = "The game could not go on with the game server.";
 
 struct AtGreenTable : AtTable {
     explicit AtGreenTable(int seconds_left = 40, Points credit = 1000, QJsonObject start = {})

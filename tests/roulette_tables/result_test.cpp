@@ -15,13 +15,14 @@ QStringList strip(const Rig& rig, const QString& name)
     return filled;
 }
 
+// Those off the board, which lie on no spot.
 std::vector<QPointF> lifted_chips(const Rig& rig)
 {
     std::vector<QPointF> places;
-    for (const auto& clip : rig.stage.scene().children()) {
-        if (clip->name() == "disp_coin")
-            places.push_back(clip->position());
-    }
+    for_each_visible(rig.stage.scene(), [&](Clip& clip) {
+        if (rig::path_of(clip) == "disp_coin")
+            places.push_back(clip.position());
+    });
     return places;
 }
 

@@ -66,12 +66,13 @@ TEST(RouletteSpin, LandsFromTheFirstFullTurnAfterTheReplyAndWaitsForTwo)
     player.click_each({"pt1", spin});
     player.advance_frames(90);
     EXPECT_EQ(player.fate(), "roulette_networkerror");
+    EXPECT_EQ(player.network_error_explanation(), game_could_not_go_on);
     player.answer_bet(10);
     player.advance(20s);
     EXPECT_EQ(player.sounds.events.back(), "(stop)");
 }
 
-TEST(RouletteSpin, EveryOtherEndingStopsTheWheelUnderAPanelThatLeadsToTheLobby)
+TEST(RouletteSpin, EveryOtherEndingStopsTheWheelAndItsSoundUnderAPanelThatLeadsToTheLobby)
 {
     const std::vector<Ending> endings{{R"({"status":false})", "gameunavailable"},
                                       {R"({"status":"true"})", "gameunavailable"},
@@ -89,9 +90,33 @@ TEST(RouletteSpin, EveryOtherEndingStopsTheWheelUnderAPanelThatLeadsToTheLobby)
 
             EXPECT_EQ(player.control("wheel.wclip").rotation(), rotation);
             EXPECT_EQ(player.is_shown("roulette_networkerror"), ending.fate != "gameunavailable");
+            EXPECT_EQ(player.network_error_explanation(), game_could_not_go_on);
+            EXPECT_EQ(player.sounds.events.back(), "(stop)");
             player.click(ending.fate);
             EXPECT_EQ(player.screen(), "lobby");
         }
+    }
+}
+
+TEST(RouletteSpin, AFailurePanelLiesOverTheWinningChipsAndSilencesTheWheel)
+{
+    // The chips wait for the next init reply, and then fly for two seconds, long enough for a spin.
+    for (const QString path : {"/api/init", "/api/bet"}) {
+        SCOPED_TRACE(path);
+        AtSpin player;
+        player.click_each({"pt17", spin});
+        player.answer_bet(17, 70);
+        player.await_result();
+        player.advance(2s);
+        if (path == "/api/bet") {
+            player.answer_init(1000);
+            player.click_each({"pt17", spin});
+        }
+        player.server.last_request(path).reply({{"status", false}});
+
+        ASSERT_EQ(player.fate(), "gameunavailable");
+        EXPECT_TRUE(player.covers("gameunavailable", "disp_coin"));
+        EXPECT_EQ(player.sounds.events.back(), "(stop)");
     }
 }
 

@@ -201,6 +201,46 @@ TEST(TimedTable, EachEndingOfEachRequestLeadsWhereItShould)
     }
 }
 
+TEST(TimedTable, TheNetworkErrorPanelIsTrueWhetherOrNotTheServerAnswered)
+{
+    const std::vector<Ending> start_endings{{R"({"status":false})", panel}, {"<html>", panel}, io_error(panel)};
+    for (const Ending& ending : start_endings) {
+        SCOPED_TRACE(ending.body.toStdString());
+        AtGreenTable player(71);
+        player.await_request("/api/start");
+        ending.befall(player.server.only_request("/api/start"));
+        ASSERT_EQ(player.fate(), panel);
+        EXPECT_EQ(player.network_error_explanation(), game_could_not_go_on);
+    }
+
+    AtGreenTable waited(6);
+    waited.advance(1s);
+    for (int asked = 1; asked <= 6; ++asked) {
+        waited.server.last_request("/api/win").reply({{"status", "wait"}});
+        waited.advance(1s);
+    }
+    waited.advance(5s);
+    EXPECT_EQ(waited.server.count("/api/win"), 6);
+    ASSERT_EQ(waited.fate(), panel);
+    EXPECT_EQ(waited.network_error_explanation(), game_could_not_go_on);
+}
+
+TEST(TimedTable, AFailurePanelThatStopsALandingSilencesIt)
+{
+    AtGreenTable player(71);
+    player.await_request("/api/start");
+    const Request start = player.server.only_request("/api/start");
+    player.await_request("/api/win");
+    player.server.only_request("/api/win").reply({{"status", true}, {"credit", 1000}, {"winNumber", 10}});
+    player.advance_until([&] { return player.is_shown("Ball"); });
+    player.advance_frames(10);
+    ASSERT_EQ(player.sounds.events.back(), "roulettesound_new");
+
+    start.fail(HttpOutcome::Kind::io_error);
+    ASSERT_EQ(player.fate(), panel);
+    EXPECT_EQ(player.sounds.events.back(), "(stop)");
+}
+
 TEST(Realigning, MovesTheClockAndIsDrawnAtTheOpening)
 {
     AtGreenTable player(71);

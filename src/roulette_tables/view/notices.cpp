@@ -23,14 +23,17 @@ Picture banner(const QString& text, const QColor& tint)
             }};
 }
 
-void paint_failure(QPainter& painter, const QString& heading, const QString& explanation)
+QRectF failure_line(double y, double height)
 {
-    const auto line = [](double y, double height) { return centred(560, height).translated(0, y); };
+    return centred(560, height).translated(0, y);
+}
+
+void paint_failure(QPainter& painter, const QString& heading)
+{
     paint_panel(painter, failure_rect, red.darker(170));
-    paint_title(painter, line(-112, 56), heading, title(48));
+    paint_title(painter, failure_line(-112, 56), heading, title(48));
     paint_flourish(painter, {0, -70}, 420);
-    draw_text(painter, line(-28, 40), explanation, body(20));
-    draw_text(painter, line(8, 30), "Click this panel to return to the lobby.", body(17).in(mist));
+    draw_text(painter, failure_line(8, 30), "Click this panel to return to the lobby.", body(17).in(mist));
     paint_button(painter, centred(240, 54).translated(0, 72), "BACK TO LOBBY", Tone::primary);
 }
 
@@ -72,9 +75,9 @@ void MessageBox::tell(const QString& message)
 FailurePanel::FailurePanel(QString name, const Picture& veil, const QString& title, const QString& explanation)
     : Clip(std::move(name), layout::below_top_bar.center(), veil)
 {
-    add(QString(), QPointF(), Picture(grown(failure_rect, panel_margin), [=](QPainter& painter) {
-            paint_failure(painter, title, explanation);
-        }));
+    add(QString(), QPointF(),
+        Picture(grown(failure_rect, panel_margin), [=](QPainter& painter) { paint_failure(painter, title); }));
+    add<Text>("explanation", failure_line(-28, 40), body(20), explanation);
     set_hit_area(veil.bounds());
     set_hand_cursor(true);
     hide();

@@ -124,11 +124,11 @@ void StakeView::display_coin(SpotIndex spot, Points stake)
     coins_[spot] = &coin;
 }
 
-Clip* StakeView::lift_coin(SpotIndex spot, Clip& scene)
+Clip* StakeView::lift_coin(SpotIndex spot, Clip& layer)
 {
     Clip* coin = std::exchange(coins_[spot], nullptr);
     if (coin) {
-        coin->move_into(scene);
+        coin->move_into(layer);
         coin->set_position(board[spot].position());
     }
     return coin;

@@ -33,8 +33,8 @@ public:
     void mark_chip(Points value);
     // A stake of 0 shows no chip.
     void display_coin(SpotIndex spot, Points stake);
-    // Hands the spot's chip, if it has one, over to `scene` without moving it.
-    Clip* lift_coin(SpotIndex spot, Clip& scene);
+    // Hands the spot's chip, if it has one, over to `layer` without moving it.
+    Clip* lift_coin(SpotIndex spot, Clip& layer);
 
     void show_open(bool open);
     void show_rebet_button(bool shown);

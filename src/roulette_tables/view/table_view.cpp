@@ -103,8 +103,9 @@ TableView::TableView(Clip& scene, const TableProfile& profile, const QStringList
     , rules(pages.add<RulesPage>(profile, veil_, how_to_play))
     , history_page(pages.add<HistoryPage>(profile.names.prefix + "history_pannel", veil_))
     , above_pages(scene.add())
+    , flying_chips(scene.add())
     , network_error(
-          add_failure_panel("roulette_networkerror", "Network Error", "The connection to the game server was lost."))
+          add_failure_panel("roulette_networkerror", "Network Error", "The game could not go on with the game server."))
 {
     tip.set_frames(dolly(tip_radius));
     tip.play();

@@ -52,6 +52,8 @@ public:
     HistoryPage& history_page;
     // For what must stay in sight while a page is open.
     Clip& above_pages;
+    // The winning chips, lifted off the board, fly over all but the failure panels.
+    Clip& flying_chips;
     Clip& network_error;
 };
 

@@ -98,6 +98,10 @@ void roulette_spin_states(const Gallery& gallery)
     rig.move_away();
     gallery.save(rig, "roulette_spin");
 
+    rig.click("gamerules");
+    gallery.save(rig, "roulette_spin-rules");
+    rig.click("close_btn");
+
     rig.load({.result = 32});
     stake_a_spread(rig);
     for (const char* control : {"btn_plus", "btn_plus", "btn_plus", "tic", "rltGrn_spin_spin_btn"})

@@ -3,6 +3,8 @@
 #include "art/surfaces.h"
 #include "art/type.h"
 #include "roulette_tables/stakes.h"
+#include "roulette_tables/view/layout.h"
+#include "roulette_tables/view/stake_view.h"
 
 namespace orvanto::roulette {
 
@@ -33,6 +35,8 @@ constexpr std::array<PageColumn, 5> columns{
 constexpr double row_height = 36;
 constexpr QRectF list_box{216, 218, 934, bets.size() * row_height};
 constexpr double note_pitch = 30;
+// Where the notes must end, clear of the sheet's edge. With many notes they close up.
+constexpr double notes_bottom = layout::page.bottom() - 24;
 
 // Words stand flush left, figures flush right.
 TextStyle aligned(const TextStyle& style, std::size_t column)
@@ -62,17 +66,39 @@ void paint_bets(QPainter& painter, Points table_minimum)
     }
 }
 
-void paint_notes(QPainter& painter, const QStringList& how_to_play)
+// The minimum holds for a press on the board. The racetrack takes any chip, so it may stake less.
+std::optional<QString> racetrack_minimum_note(Points table_minimum)
 {
-    const QStringList common{"A return includes the stake. On 0, only the bets that cover 0 win.",
-                             "A number on the racetrack stakes itself and two neighbours on each side; a sector stakes "
-                             "its part of the wheel.",
-                             "To take a stake back, right-click it, or press REMOVE and then the stake."};
-    QRectF line(list_box.left() + 24, list_box.bottom() + 20, list_box.width() - 24, note_pitch);
-    for (const QString& note : common + how_to_play) {
+    QStringList smaller_chips;
+    for (const TableChip& chip : table_chips) {
+        if (chip.value < table_minimum)
+            smaller_chips.append(number_text(chip.value));
+    }
+    if (smaller_chips.isEmpty())
+        return std::nullopt;
+    const QString last = smaller_chips.takeLast();
+    const QString chips = smaller_chips.isEmpty() ? last : smaller_chips.join(", ") + " or " + last;
+    return QString("A racetrack press takes any chip, so it may leave %1 on a bet whose minimum is %2.")
+        .arg(chips, number_text(table_minimum));
+}
+
+void paint_notes(QPainter& painter, Points table_minimum, const QStringList& how_to_play)
+{
+    QStringList notes{"A return includes the stake. On 0, only the bets that cover 0 win.",
+                      "A number on the racetrack stakes itself and two neighbours on each side; a sector stakes its "
+                      "part of the wheel."};
+    if (const std::optional<QString> note = racetrack_minimum_note(table_minimum))
+        notes.append(*note);
+    notes.append("To take a stake back, right-click it, or press REMOVE and then the stake.");
+
+    notes += how_to_play;
+    const double top = list_box.bottom() + 20;
+    const double pitch = std::min(note_pitch, (notes_bottom - top) / static_cast<double>(notes.size()));
+    QRectF line(list_box.left() + 24, top, list_box.width() - 24, pitch);
+    for (const QString& note : notes) {
         painter.fillPath(circle(3, {list_box.left() + 10, line.center().y()}), gold);
         draw_text(painter, line, note, body(16).left());
-        line.translate(0, note_pitch);
+        line.translate(0, pitch);
     }
 }
 
@@ -82,7 +108,7 @@ RulesPage::RulesPage(const TableProfile& profile, const Picture& veil, const QSt
     : Page(profile.names.rules, veil, profile.title + " Rules", "close_btn",
            [minimum = profile.minimum, how_to_play](QPainter& painter) {
                paint_bets(painter, minimum);
-               paint_notes(painter, how_to_play);
+               paint_notes(painter, minimum, how_to_play);
            })
 {
 }

@@ -75,6 +75,24 @@ Button::Button(QString name, const QRectF& box, const QString& text, Tone tone)
     set_picture({grown(face, button_margin), [=](QPainter& painter) { paint_button(painter, face, text, tone); }});
 }
 
+DimmingButton::DimmingButton(QString name, const QRectF& box, const QString& text, Tone tone)
+    : Pressable(std::move(name), box, corner)
+{
+    const QRectF face = centred(box.size());
+    const Picture live(grown(face, button_margin), [=](QPainter& painter) { paint_button(painter, face, text, tone); });
+    const Picture dim(live.bounds(), [live](QPainter& painter) {
+        painter.setOpacity(0.5);
+        live.paint(painter);
+    });
+    set_frames({live, dim});
+}
+
+void DimmingButton::set_live(bool live)
+{
+    go_to_and_stop(live ? 1 : 2);
+    set_hand_cursor(live);
+}
+
 CloseButton::CloseButton(QString name, QPointF centre)
     : Pressable(std::move(name), centred(close_diameter, close_diameter).translated(centre), close_diameter / 2)
 {

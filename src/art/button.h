@@ -27,6 +27,14 @@ public:
     Button(QString name, const QRectF& box, const QString& text, Tone tone = Tone::plain);
 };
 
+// A push button that dims while a press on it would do nothing.
+class DimmingButton : public Pressable {
+public:
+    DimmingButton(QString name, const QRectF& box, const QString& text, Tone tone = Tone::plain);
+
+    void set_live(bool live);
+};
+
 // A round push button with a cross.
 class CloseButton : public Pressable {
 public:

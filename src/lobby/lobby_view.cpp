@@ -24,6 +24,9 @@ constexpr double tile_corner = 16;
 
 constexpr QRectF panel_rect{443, 104, 480, 560};
 
+// A long name is cut short rather than shrunk past easy reading.
+constexpr int least_greeting_size = 16;
+
 void paint_fixtures(QPainter& painter)
 {
     paint_glow(painter, {683, 110}, 260, faded(gold, 0.12));
@@ -114,8 +117,8 @@ PasswordView::PasswordView(Clip& scene)
     , wanted(add_field(panel, "newpassword", panel_row(230, 52), "NEW PASSWORD", {.masked = true}))
     , confirmation(add_field(panel, "confirmpassword", panel_row(322, 52), "NEW PASSWORD AGAIN", {.masked = true}))
     , message(panel.add<Text>("passwordmessage", panel_row(388, 58), body(18).in(warning).wrapped()))
-    , submit(
-          panel.add<Button>("changepassword_btn", panel_row(460, 56).adjusted(164, 0, 0, 0), "CHANGE", Tone::primary))
+    , submit(panel.add<DimmingButton>("changepassword_btn", panel_row(460, 56).adjusted(164, 0, 0, 0), "CHANGE",
+                                      Tone::primary))
     , cancel(panel.add<Button>("cancelpassword_btn", panel_row(460, 56).adjusted(0, 0, -244, 0), "CANCEL"))
     , close(panel.add<CloseButton>("passwordClose", panel_rect.topRight() + QPointF(-42, 42)))
 {
@@ -123,7 +126,8 @@ PasswordView::PasswordView(Clip& scene)
 
 LobbyView::LobbyView(Clip& scene, const std::vector<Game>& games)
     : game_buttons(add_tiles(scene, games))
-    , greeting(scene.add<Text>("user_name_txt", QRectF(360, 18, 440, 40), body(22).right()))
+    , greeting(scene.add<Text>("user_name_txt", QRectF(360, 18, 440, 40),
+                               body(22).right().shrinking_to(least_greeting_size)))
     , balance(add_meter(scene, "balance_txt", {828, 10, 220, 54}, "BALANCE"))
     , status(scene.add<Text>("error_txt", QRectF(183, 712, 1000, 40), body(20).in(warning)))
     , change_password(scene.add<Button>("Btn_ChangePassword", QRectF(1066, 14, 204, 46), "CHANGE PASSWORD"))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "art/button.h"
 #include "platform/stage/text_input.h"
 
 namespace orvanto {
@@ -14,7 +15,7 @@ struct PasswordView {
     TextInput& wanted;
     TextInput& confirmation;
     Text& message;
-    Clip& submit;
+    art::DimmingButton& submit;
     Clip& cancel;
     Clip& close;
 };

@@ -1,5 +1,7 @@
 #include "lobby/password_change.h"
 
+#include "art/palette.h"
+
 namespace orvanto {
 
 namespace {
@@ -44,13 +46,14 @@ void PasswordChange::change_password()
         return refuse("Password Not Matching!");
     }
 
-    armed_ = false;
+    arm(false);
     server_.send(
         {"/api/changepass", {{"password", view_.wanted.text()}, {"oldpassword", view_.current.text()}}},
         read_changepass,
         [this](const ChangepassReply& reply) {
             if (!reply.changed)
                 return refuse(reply.msg);
+            view_.message.set_colour(art::success);
             view_.message.set_text("PassWord Changed Successfully");
             clear_inputs();
         },
@@ -59,8 +62,15 @@ void PasswordChange::change_password()
 
 void PasswordChange::refuse(const QString& message)
 {
+    view_.message.set_colour(art::warning);
     view_.message.set_text(message);
-    armed_ = true;
+    arm(true);
+}
+
+void PasswordChange::arm(bool armed)
+{
+    armed_ = armed;
+    view_.submit.set_live(armed);
 }
 
 void PasswordChange::cancel()

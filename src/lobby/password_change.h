@@ -15,6 +15,7 @@ public:
 private:
     void change_password();
     void refuse(const QString& message);
+    void arm(bool armed);
     void cancel();
     void clear_inputs();
 

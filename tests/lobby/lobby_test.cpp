@@ -1,3 +1,5 @@
+#include "art/palette.h"
+#include "platform/stage/text.h"
 #include "tests/support/app_test.h"
 
 namespace orvanto {
@@ -27,6 +29,24 @@ TEST_F(Lobby, ShowsTheHeldBalanceUntilTheServerNamesItsOwn)
     credit.reply({{"status", "1"}, {"credit", "100000"}});
     EXPECT_EQ(text_of("balance_txt"), "100000");
     EXPECT_EQ(session().game_balance, 100000);
+}
+
+TEST(LobbyGreeting, CutsALongNameShortRatherThanShrinkItPastReading)
+{
+    constexpr int readable_size = 16;
+    for (const auto& [name, fits] :
+         {std::pair{QString("asha"), true}, {QString(60, 'i'), true}, {QString(60, 'W'), false}}) {
+        Rig rig;
+        rig.fill_in("username_txt", name);
+        rig.fill_in("password_txt", "pw");
+        rig.click("submit_btn");
+        rig.server.last_request("/api/login")
+            .reply({{"status", true}, {"version", "2.0"}, {"uid", 17}, {"credit", 1}, {"api_token", "T"}});
+
+        const SetLine greeting = dynamic_cast<Text&>(rig.control("user_name_txt")).line();
+        EXPECT_GE(greeting.style.size, readable_size) << name;
+        EXPECT_EQ(greeting.text, fits ? "Welcome, " + name : "Welcome, " + name.left(greeting.text.size() - 10) + "…");
+    }
 }
 
 TEST(LobbyBalance, StaysAsHeldUnlessTheReplyIsTrueAndReadable)
@@ -78,6 +98,29 @@ TEST_F(Lobby, SendsOnePasswordChangeAtATimeAndNoneAfterASuccess)
 
     submit_passwords("new", "newer", "newer");
     EXPECT_EQ(server.count("/api/changepass"), 3);
+}
+
+TEST_F(Lobby, ThePasswordPanelLooksAsItActs)
+{
+    const auto message_colour = [this] { return dynamic_cast<Text&>(control("passwordmessage")).colour(); };
+    constexpr int live = 1;
+    constexpr int dim = 2;
+    click("Btn_ChangePassword");
+    submit_passwords("old", "new", "new");
+    EXPECT_EQ(frame_of("changepassword_btn"), dim);
+    server.last_request("/api/changepass").reply({{"status", false}, {"msg", "Wrong password"}});
+    EXPECT_EQ(frame_of("changepassword_btn"), live);
+    EXPECT_EQ(message_colour(), art::warning);
+
+    click("changepassword_btn");
+    server.last_request("/api/changepass").reply({{"status", true}});
+    EXPECT_EQ(frame_of("changepassword_btn"), dim);
+    EXPECT_NE(message_colour(), art::warning);
+
+    click_all({"passwordClose", "Btn_rlt_spin", "home_btn", "Btn_ChangePassword"});
+    EXPECT_EQ(frame_of("changepassword_btn"), live);
+    submit_passwords("old", "new", "");
+    EXPECT_EQ(message_colour(), art::warning);
 }
 
 TEST_F(Lobby, ThePasswordPanelOpensEmpty)

@@ -30,7 +30,7 @@ double line_width(const QString& text, const TextStyle& style)
 
 int smallest_size(const TextStyle& style)
 {
-    return (style.size + 1) / 2;
+    return style.least_size > 0 ? std::min(style.size, style.least_size) : (style.size + 1) / 2;
 }
 
 void draw_cells(QPainter& painter, QPointF start, const QString& text)
@@ -43,33 +43,24 @@ void draw_cells(QPainter& painter, QPointF start, const QString& text)
     }
 }
 
-void draw_line(QPainter& painter, const QRectF& box, QString text, TextStyle style)
+void draw_line(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style)
 {
-    double width = line_width(text, style);
-    if (width > box.width()) {
-        style.size = std::max(smallest_size(style), static_cast<int>(style.size * box.width() / width));
-        width = line_width(text, style);
-    }
-    const QFont font = style.font();
+    const SetLine line = set_line(box, text, style);
+    const QFont font = line.style.font();
     const QFontMetricsF metrics(font);
-    if (width > box.width() + 1) {
-        style.tabular = false;
-        text = metrics.elidedText(text, Qt::ElideRight, box.width());
-        width = line_width(text, style);
-    }
 
     // Centred on the capitals, which is where the eye puts the middle of a label or a figure.
-    QPointF start(box.center().x() - width / 2, box.center().y() + metrics.capHeight() / 2);
+    QPointF start(box.center().x() - line.width / 2, box.center().y() + metrics.capHeight() / 2);
     if (style.alignment & Qt::AlignLeft)
         start.setX(box.left());
     else if (style.alignment & Qt::AlignRight)
-        start.setX(box.right() - width);
+        start.setX(box.right() - line.width);
 
     painter.setFont(font);
-    if (style.tabular)
-        draw_cells(painter, start, text);
+    if (line.style.tabular)
+        draw_cells(painter, start, line.text);
     else
-        painter.drawText(start, text);
+        painter.drawText(start, line.text);
 }
 
 void draw_paragraph(QPainter& painter, const QRectF& box, const QString& text, TextStyle style)
@@ -88,6 +79,21 @@ void draw_paragraph(QPainter& painter, const QRectF& box, const QString& text, T
 }
 
 } // namespace
+
+SetLine set_line(const QRectF& box, const QString& text, const TextStyle& style)
+{
+    SetLine line{.style = style, .text = text, .width = line_width(text, style)};
+    if (line.width > box.width()) {
+        line.style.size = std::max(smallest_size(style), static_cast<int>(style.size * box.width() / line.width));
+        line.width = line_width(text, line.style);
+    }
+    if (line.width > box.width() + 1) {
+        line.style.tabular = false;
+        line.text = QFontMetricsF(line.style.font()).elidedText(text, Qt::ElideRight, box.width());
+        line.width = line_width(line.text, line.style);
+    }
+    return line;
+}
 
 TextStyle TextStyle::in(QColor other) const
 {
@@ -114,6 +120,13 @@ TextStyle TextStyle::wrapped() const
 {
     TextStyle style = *this;
     style.wraps = true;
+    return style;
+}
+
+TextStyle TextStyle::shrinking_to(int least) const
+{
+    TextStyle style = *this;
+    style.least_size = least;
     return style;
 }
 

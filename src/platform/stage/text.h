@@ -18,16 +18,29 @@ struct TextStyle {
     // All digits are equally wide, so a figure that changes does not jitter.
     bool tabular = false;
     bool wraps = false;
+    // The least size that it shrinks to before it is cut short; none for half its size.
+    int least_size = 0;
 
     TextStyle in(QColor other) const;
     TextStyle left() const;
     TextStyle right() const;
     TextStyle wrapped() const;
+    TextStyle shrinking_to(int least) const;
 
     QFont font() const;
 };
 
-// Text that is too large for `box` shrinks, and past half its size is cut short.
+// A line of text as it is set in its box.
+struct SetLine {
+    TextStyle style;
+    QString text;
+    double width = 0;
+};
+
+// A line that is too wide for `box` shrinks, and past its least size is cut short.
+SetLine set_line(const QRectF& box, const QString& text, const TextStyle& style);
+
+// Text that is too large for `box` shrinks, and past its least size is cut short.
 void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
 
 class Text : public Clip {
@@ -40,6 +53,8 @@ public:
     void clear() { set_text({}); }
 
     QColor colour() const { return style_.colour; }
+    // How it is set, if it is not wrapped.
+    SetLine line() const { return set_line(box_, text_, style_); }
     void set_colour(QColor colour);
 
     // Its box, also while it is empty.

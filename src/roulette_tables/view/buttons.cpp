@@ -22,25 +22,6 @@ void paint_confirmed(QPainter& painter, const QRectF& face)
 
 } // namespace
 
-DimmingButton::DimmingButton(QString name, const QRectF& box, const QString& text)
-    : Pressable(std::move(name), box, corner)
-{
-    const QRectF face = centred(box.size());
-    const Picture live(grown(face, button_margin),
-                       [=](QPainter& painter) { paint_button(painter, face, text, Tone::plain); });
-    const Picture dim(live.bounds(), [live](QPainter& painter) {
-        painter.setOpacity(0.5);
-        live.paint(painter);
-    });
-    set_frames({live, dim});
-}
-
-void DimmingButton::set_live(bool live)
-{
-    go_to_and_stop(live ? 1 : 2);
-    set_hand_cursor(live);
-}
-
 ConfirmButton::ConfirmButton(QString name)
     : Pressable(std::move(name), layout::main_button, corner)
 {

@@ -5,13 +5,7 @@
 
 namespace orvanto::roulette {
 
-// Dims while a press on it would do nothing.
-class DimmingButton : public art::Pressable {
-public:
-    DimmingButton(QString name, const QRectF& box, const QString& text);
-
-    void set_live(bool live);
-};
+using art::DimmingButton;
 
 // Frame 1 asks to confirm the stakes, frame 2 says that they are confirmed. It starts hidden.
 class ConfirmButton : public art::Pressable {

@@ -1,18 +1,8 @@
 #include "fun_games/stake_ledger.h"
 
 #include <cassert>
-#include <numeric>
 
 namespace orvanto::fun {
-
-namespace {
-
-Points sum_of(const std::vector<Points>& stakes)
-{
-    return std::accumulate(stakes.begin(), stakes.end(), Points{});
-}
-
-} // namespace
 
 StakeLedger::StakeLedger(Points& balance, std::function<Points(SpotIndex)> limit_of, std::vector<Points> held,
                          Points held_total)
@@ -31,25 +21,26 @@ Placement StakeLedger::place(SpotIndex spot, Points amount)
 {
     if (amount > balance_)
         return Placement::short_of_balance;
-    if (values_[spot] + amount > limit_of_(spot))
+    const Points value = add_points(values_[spot], amount);
+    if (value > limit_of_(spot))
         return Placement::above_limit;
 
-    values_[spot] += amount;
-    total_ += amount;
-    balance_ -= amount;
+    values_[spot] = value;
+    total_ = add_points(total_, amount);
+    balance_ = subtract_points(balance_, amount);
     return Placement::placed;
 }
 
 void StakeLedger::remove(SpotIndex spot)
 {
-    balance_ += values_[spot];
-    total_ -= values_[spot];
+    balance_ = add_points(balance_, values_[spot]);
+    total_ = subtract_points(total_, values_[spot]);
     values_[spot] = 0;
 }
 
 void StakeLedger::remove_all()
 {
-    balance_ += total_;
+    balance_ = add_points(balance_, total_);
     clear();
 }
 
@@ -61,7 +52,7 @@ void StakeLedger::clear()
 
 bool StakeLedger::can_restore_previous() const
 {
-    const Points previous_total = sum_of(previous_);
+    const Points previous_total = sum_of_points(previous_);
     return total_ == 0 && previous_total > 0 && previous_total <= balance_;
 }
 
@@ -69,8 +60,8 @@ void StakeLedger::restore_previous()
 {
     assert(can_restore_previous());
     values_ = previous_;
-    total_ = sum_of(values_);
-    balance_ -= total_;
+    total_ = sum_of_points(values_);
+    balance_ = subtract_points(balance_, total_);
 }
 
 } // namespace orvanto::fun

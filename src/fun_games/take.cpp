@@ -49,7 +49,7 @@ void Take::count_up(Points balance)
 {
     if (++steps_counted_ == count_up_steps) {
         // Once the reply is in, the server's balance stands in for the local sum.
-        controls_.show_balance(in_flight_ ? balance + won_amount_ : visit_.session.game_balance);
+        controls_.show_balance(in_flight_ ? add_points(balance, won_amount_) : visit_.session.game_balance);
         return skip_count_up();
     }
     const Points counted = won_amount_ / count_up_steps * steps_counted_;

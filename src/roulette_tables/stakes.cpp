@@ -1,7 +1,6 @@
 #include "roulette_tables/stakes.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace orvanto::roulette {
@@ -46,7 +45,7 @@ Stakes::Stakes(Points& balance)
 
 Points Stakes::total() const
 {
-    return std::reduce(values_.begin(), values_.end());
+    return sum_of_points(values_);
 }
 
 std::vector<Points> Stakes::returns() const
@@ -63,19 +62,20 @@ Placement Stakes::place(SpotIndex spot, Points chip, Points minimum)
 {
     if (chip > balance_)
         return Placement::short_of_balance;
-    if (values_[spot] + chip > terms_of(board_[spot].kind).max_value)
+    const Points value = add_points(values_[spot], chip);
+    if (value > terms_of(board_[spot].kind).max_value)
         return Placement::above_maximum;
-    if (values_[spot] + chip < minimum)
+    if (value < minimum)
         return Placement::below_minimum;
 
-    values_[spot] += chip;
-    balance_ -= chip;
+    values_[spot] = value;
+    balance_ = subtract_points(balance_, chip);
     return Placement::placed;
 }
 
 void Stakes::take_back(SpotIndex spot)
 {
-    balance_ += std::exchange(values_[spot], 0);
+    balance_ = add_points(balance_, std::exchange(values_[spot], 0));
 }
 
 void Stakes::double_up()
@@ -96,18 +96,18 @@ bool Stakes::offers_rebet() const
 
 bool Stakes::covers_rebet() const
 {
-    return balance_ > 0 && balance_ + total() >= rebet_total();
+    return balance_ > 0 && add_points(balance_, total()) >= rebet_total();
 }
 
 void Stakes::rebet()
 {
-    balance_ += total() - rebet_total();
+    balance_ = subtract_points(add_points(balance_, total()), rebet_total());
     values_ = rebet_values_;
 }
 
 Points Stakes::rebet_total() const
 {
-    return std::reduce(rebet_values_.begin(), rebet_values_.end());
+    return sum_of_points(rebet_values_);
 }
 
 } // namespace orvanto::roulette

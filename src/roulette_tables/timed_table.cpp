@@ -175,7 +175,7 @@ void TimedTable::realign(const StartReply& reply)
         if (table_.betting.is_open())
             close_betting();
     }
-    visit_.session.game_balance = reply.credit - unsent();
+    visit_.session.game_balance = subtract_points(reply.credit, unsent());
 }
 
 void TimedTable::send_stakes()

@@ -1,13 +1,13 @@
 // Points, and how numbers and lists of them are written on the wire and on the screen.
 #pragma once
 
+#include "server/points.h"
+
 #include <QStringList>
 
 #include <span>
 
 namespace orvanto {
-
-using Points = double;
 
 // The shortest decimal that reads back as the same number, never with an exponent: 2, 12.5, 100000.
 QString number_text(double number);

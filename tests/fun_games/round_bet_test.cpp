@@ -31,6 +31,16 @@ TEST_F(RoundBetTest, BetOkSendsTheStakesOnceAndAnAcceptanceLocksThem)
     EXPECT_EQ(info(), "Your Bet has been Accepted");
 }
 
+TEST_F(RoundBetTest, TheBalanceSentIsTheDecimalThatItsFiguresGive)
+{
+    join(40, {{"credit", 1024.1}});
+    stake(2, 1000);
+    stake(7, 5);
+    secondary_press("fortune_bet7");
+    click("fortune_bet_ok_btn");
+    EXPECT_EQ(server.only_request("/api/bet").field("current_balance"), "24.1");
+}
+
 TEST_F(RoundBetTest, TheClockSendsUnconfirmedStakesAndEndsAHold)
 {
     join(11);

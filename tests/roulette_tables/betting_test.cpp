@@ -169,6 +169,23 @@ TEST(Betting, DoubleAndClearKeepTheBalanceAndTheTotalInStep)
     EXPECT_EQ(player.sounds.count("click1"), 2);
 }
 
+TEST(Betting, ABalanceAndItsStakesAddUpToTheDecimalsOfTheirFigures)
+{
+    AtGreenTable timed(12, 1024.1);
+    timed.click_each({"coin16", "pt17"});
+    EXPECT_EQ(timed.balance(), "24.1");
+    timed.advance(2s);
+    EXPECT_EQ(timed.server.only_request("/api/bet").field("current_balance"), "24.1");
+
+    AtSpin spin(1024.1);
+    spin.click_each({"coin16", "pt17", "coin11", "pt1"});
+    EXPECT_EQ(spin.balance(), "19.1");
+    spin.click_each({"rltGrn_spin_remove_btn", "pt1", "rltGrn_spin_spin_btn"});
+    const Request bet = spin.server.only_request("/api/bet");
+    EXPECT_EQ(bet.field("current_balance"), "24.1");
+    EXPECT_EQ(bet.field("bet"), "1000");
+}
+
 TEST(Betting, RebetPutsTheLastPlayBackOnceHoweverOftenItIsPressed)
 {
     AtSpin player;

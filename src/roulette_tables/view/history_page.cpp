@@ -87,8 +87,8 @@ void HistoryPage::list(const std::vector<GameSummaryRow>& plays)
     Points won = 0;
     for (const GameSummaryRow& play : plays) {
         add_row(count++, play);
-        staked += play.staked;
-        won += play.won;
+        staked = add_points(staked, play.staked);
+        won = add_points(won, play.won);
     }
     pane_.set_content_height(count * row_pitch);
     total_staked_.set_text(number_text(staked));

@@ -23,6 +23,7 @@ struct Ticket {
     std::uint64_t serial = 0;
 
     bool operator<(const Ticket& other) const { return due != other.due ? due < other.due : serial < other.serial; }
+    bool operator==(const Ticket& other) const = default;
 };
 
 // Has no thread and no clock of its own: whoever drives it waits until next_due() and calls run_due().
@@ -45,12 +46,18 @@ private:
         Task task;
     };
 
+    using Queue = std::map<Ticket, Entry>;
+
     Ticket add(const TimeScope& owner, Moment due, Task task);
+    void heed_position(Queue::const_iterator position) const;
 
     std::function<Moment()> clock_;
     Task earlier_deadline_;
-    std::map<Ticket, Entry> queue_;
+    Queue queue_;
     std::uint64_t last_serial_ = 0;
+    // The owner of the task that is running, and where that task is to run again, if anywhere.
+    const TimeScope* running_owner_ = nullptr;
+    std::optional<Ticket> again_;
 };
 
 // Owns tasks. Once it is closed none of them runs, and new ones are ignored.
@@ -65,6 +72,9 @@ public:
 
     Ticket at(Moment due, Task task);
     Ticket after(Duration delay, Task task) { return at(now() + delay, std::move(task)); }
+    // Called from one of this scope's tasks while it runs: that same task is to run once more at `due`. It keeps its
+    // place in memory, so a task that comes back on every frame allocates nothing.
+    Ticket again_at(Moment due);
     void cancel(Ticket ticket);
     void close();
 

@@ -60,9 +60,11 @@ void Timer::stop()
 void Timer::repeat_at(Moment due, Duration interval, Task task)
 {
     stop();
-    ticket_ = time_.at(due, [this, due, interval, task = std::move(task)] {
+    // The same task comes back each time, so that a beat allocates nothing.
+    ticket_ = time_.at(due, [this, due, interval, task = std::move(task)]() mutable {
         const auto beats_missed = (time_.now() - due) / interval;
-        repeat_at(due + (beats_missed + 1) * interval, interval, task);
+        due += (beats_missed + 1) * interval;
+        ticket_ = time_.again_at(due);
         task();
     });
 }

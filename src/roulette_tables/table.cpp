@@ -76,9 +76,11 @@ void Table::land(const Outcome& outcome, Task on_shown)
     betting.assign_rebet_values();
     view.tip.hide();
     landing_ = outcome;
-    wheel.land(outcome.result, [this, on_shown = std::move(on_shown)] {
+    // Held here rather than in the wheel's callable, which then fits in place and costs a landing no allocation.
+    on_shown_ = std::move(on_shown);
+    wheel.land(outcome.result, [this] {
         show_final_result(landing_);
-        on_shown();
+        std::exchange(on_shown_, nullptr)();
     });
 }
 

@@ -44,6 +44,7 @@ private:
     Visit& visit_;
     std::vector<GameSummaryRow> plays_;
     Outcome landing_;
+    Task on_shown_; // while the ball is landing
     std::vector<Clip*> flying_chips_;
     Timer message_timer_;
 };

@@ -6,20 +6,16 @@ Wheel::Wheel(TimeScope& time, WheelView& view)
     : view_(view)
     , frames_(time)
 {
-    idle();
+    run(Phase::idle);
 }
 
 void Wheel::wait(std::function<void(int)> on_turn)
 {
     turns_ = 0;
+    on_turn_ = std::move(on_turn);
     motion_.start_waiting();
     view_.show_launch(motion_.pose());
-    frames_.every_frame([this, on_turn = std::move(on_turn)] {
-        const bool has_turned = motion_.wait();
-        view_.show(motion_.pose());
-        if (has_turned)
-            on_turn(++turns_);
-    });
+    run(Phase::waiting);
 }
 
 void Wheel::land(int result, Task on_stop)
@@ -27,7 +23,7 @@ void Wheel::land(int result, Task on_stop)
     motion_.start_landing(result);
     view_.show_launch(motion_.pose());
     on_stop_ = std::move(on_stop);
-    frames_.every_frame([this] { land_one_frame(); });
+    run(Phase::landing);
 }
 
 void Wheel::finish_landing()
@@ -42,6 +38,31 @@ void Wheel::halt()
     on_stop_ = nullptr;
 }
 
+void Wheel::run(Phase phase)
+{
+    phase_ = phase;
+    if (!frames_.is_running())
+        frames_.every_frame([this] { turn_one_frame(); });
+}
+
+void Wheel::turn_one_frame()
+{
+    switch (phase_) {
+    case Phase::idle:
+        motion_.idle();
+        return view_.show(motion_.pose());
+    case Phase::waiting: {
+        const bool has_turned = motion_.wait();
+        view_.show(motion_.pose());
+        if (has_turned)
+            on_turn_(++turns_);
+        return;
+    }
+    case Phase::landing:
+        return land_one_frame();
+    }
+}
+
 void Wheel::land_one_frame()
 {
     const bool has_stopped = motion_.land();
@@ -49,16 +70,8 @@ void Wheel::land_one_frame()
     if (!has_stopped)
         return;
     view_.show_small_ball();
-    idle();
+    run(Phase::idle);
     std::exchange(on_stop_, nullptr)();
-}
-
-void Wheel::idle()
-{
-    frames_.every_frame([this] {
-        motion_.idle();
-        view_.show(motion_.pose());
-    });
 }
 
 } // namespace orvanto::roulette

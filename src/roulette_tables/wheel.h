@@ -20,14 +20,20 @@ public:
     void halt();
 
 private:
+    enum class Phase { idle, waiting, landing };
+
+    // The frames are armed once and run on from one motion into the next, so that no frame allocates.
+    void run(Phase phase);
+    void turn_one_frame();
     void land_one_frame();
-    void idle();
 
     WheelView& view_;
     WheelMotion motion_;
     Timer frames_;
+    Phase phase_ = Phase::idle;
     int turns_ = 0;
-    Task on_stop_; // while the ball is landing
+    std::function<void(int)> on_turn_; // while waiting
+    Task on_stop_;                     // while the ball is landing
 };
 
 } // namespace orvanto::roulette

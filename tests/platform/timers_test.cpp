@@ -48,6 +48,28 @@ TEST_F(Timers, ARepeatDropsTheBeatsOfAStallAndMayStopItself)
     EXPECT_EQ(beats, 6);
 }
 
+TEST_F(Timers, ARepeatThatRestartsItsTimerOrClosesItsScopeDoesNotComeBack)
+{
+    Timer timer(time);
+    timer.every_frame([&] {
+        log.push_back(1);
+        timer.every(1s, [&] { log.push_back(2); });
+    });
+    advance(3s);
+    EXPECT_THAT(log, ElementsAre(1, 2, 2));
+
+    TimeScope visit(scheduler);
+    Timer frames(visit);
+    frames.every_frame([&] {
+        log.push_back(3);
+        visit.close();
+    });
+    timer.stop();
+    advance(1s);
+    EXPECT_THAT(log, ElementsAre(1, 2, 2, 3));
+    EXPECT_FALSE(scheduler.next_due());
+}
+
 TEST_F(Timers, ThirtyFramesFitIntoASecondHoweverOftenTheyAreHooked)
 {
     Timer timer(time);

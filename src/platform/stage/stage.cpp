@@ -12,6 +12,8 @@ namespace {
 
 constexpr Duration double_click_time = 400ms;
 constexpr double double_click_reach = 10;
+// More than any screen plays at once, so that a clip that starts to play costs the frames no allocation.
+constexpr std::size_t most_playing = 64;
 
 } // namespace
 
@@ -34,6 +36,8 @@ Stage::Stage(Scheduler& scheduler)
     , time_(scheduler)
     , playback_(time_)
 {
+    playing_.reserve(most_playing);
+    advancing_.reserve(most_playing);
 }
 
 Stage::~Stage()
@@ -64,7 +68,8 @@ void Stage::look_changed() const
 
 void Stage::cast_changed()
 {
-    playing_.reset();
+    playing_.clear();
+    knows_playing_ = false;
     if (!playback_.is_running())
         playback_.every_frame([this] { advance_playing_clips(); });
     look_changed();
@@ -72,22 +77,22 @@ void Stage::cast_changed()
 
 void Stage::advance_playing_clips()
 {
-    std::vector<std::weak_ptr<Clip>> playing;
-    if (playing_) {
-        playing = *playing_;
-    } else {
-        for_each_visible(*scene_, [&](Clip& clip) {
+    if (!knows_playing_) {
+        for_each_visible(*scene_, [this](Clip& clip) {
             if (clip.is_playing())
-                playing.push_back(clip.weak_from_this());
+                playing_.push_back(clip.weak_from_this());
         });
-        playing_ = playing;
+        knows_playing_ = true;
     }
-    if (playing.empty())
+    // A clip's next frame may change the cast, and with it the list.
+    advancing_.assign(playing_.begin(), playing_.end());
+    if (advancing_.empty())
         playback_.stop();
-    for (const auto& entry : playing) {
+    for (const auto& entry : advancing_) {
         if (const auto clip = entry.lock())
             clip->advance_frame();
     }
+    advancing_.clear();
 }
 
 template <class Deliver>

@@ -65,7 +65,10 @@ private:
 
     TimeScope time_;
     Timer playback_;
-    std::optional<std::vector<std::weak_ptr<Clip>>> playing_; // unknown after a change of cast
+    // Both keep their room from frame to frame, so that playing clips allocates nothing.
+    std::vector<std::weak_ptr<Clip>> playing_;
+    bool knows_playing_ = false; // not after a change of cast
+    std::vector<std::weak_ptr<Clip>> advancing_;
 
     QPointF pointer_;
     std::optional<Press> last_press_;

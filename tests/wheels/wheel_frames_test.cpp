@@ -1,0 +1,173 @@
+// What the frames of a turning wheel allocate, counted by replacing the global allocation functions of this program.
+#include "tests/support/app_test.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Only the test's own thread is counted.
+thread_local bool counting = false;
+thread_local long allocations = 0;
+
+void* allocate(std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* allocate_or_null(std::size_t size) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t& /*unused*/) noexcept
+{
+    return allocate_or_null(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*unused*/) noexcept
+{
+    return allocate_or_null(size);
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t /*size*/) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t /*size*/) noexcept
+{
+    std::free(memory);
+}
+
+namespace orvanto {
+namespace {
+
+// Logged in, with a record of sounds that has room enough: the stand-in's own bookkeeping is not the app's doing.
+struct Player : Rig {
+    Player()
+    {
+        sounds.events.reserve(1000);
+        log_in();
+    }
+
+    // What runs between frames, such as ticks and replies, is not counted: only the tasks of the frames themselves.
+    long allocations_in_frames(int count)
+    {
+        long counted = 0;
+        for (int frame = 0; frame < count; ++frame) {
+            advance(frame_after(now()) - now() - 1ns);
+            allocations = 0;
+            counting = true;
+            advance(1ns);
+            counting = false;
+            counted += allocations;
+        }
+        return counted;
+    }
+
+    // The first frame of a motion may write its texts, so a count begins with the second.
+    void skip_first_frame() { advance_frames(1); }
+};
+
+TEST(WheelFrames, ATablesWheelIdlesAndLandsWithoutAllocating)
+{
+    Player player;
+    player.enter("Btn_green_rlt", {{"credit", 1000}, {"time", 60}, {"game_play", 500}});
+    EXPECT_EQ(player.allocations_in_frames(300), 0);
+
+    player.advance_until([&] { return player.server.count("/api/win") > 0; });
+    player.server.last_request("/api/win").reply({{"status", true}, {"credit", 1000}, {"winNumber", 10}});
+    player.advance_until([&] { return player.is_shown("wheel2"); });
+    // A landing of 10 takes 96 frames, the last of which shows the result.
+    EXPECT_EQ(player.allocations_in_frames(94), 0);
+    EXPECT_FALSE(player.is_shown("tip"));
+}
+
+TEST(WheelFrames, TheSpinsWheelWaitsAndLandsWithoutAllocating)
+{
+    Player player;
+    player.click("Btn_rlt_spin");
+    player.server.last_request("/api/init").reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", 5}});
+    player.click_all({"coin11", "pt17", "rltGrn_spin_spin_btn"});
+    player.skip_first_frame();
+    EXPECT_EQ(player.allocations_in_frames(30), 0);
+
+    // The landing begins after the 45th frame and takes 122 frames for a 5, so the 167th frame shows the result.
+    player.server.last_request("/api/bet").reply({{"status", true}, {"win_position", 5}, {"won", 0}});
+    EXPECT_EQ(player.allocations_in_frames(166 - 31), 0);
+    EXPECT_FALSE(player.is_shown("tip"));
+}
+
+TEST(WheelFrames, TheFunGamesWheelsTurnWithoutAllocating)
+{
+    struct Case {
+        QString button;
+        QString elapsed_key;
+        std::chrono::seconds round;
+        QString zoom_off; // empty where the wheel has no zoom
+        QJsonObject result;
+        int spin_calls; // the last of which stops the wheel and settles the round
+    };
+    for (const Case& game : std::vector<Case>{
+             {"Btn_funrlt_am",
+              "roulette_time",
+              60s,
+              "roulWheelZoom",
+              {{"winNumber", 37}, {"roulette_bot_rotation", 30}},
+              118},
+             {"Btn_funrlt_eu", "roulette_time", 60s, "", {{"winNumber", 7}, {"roulette_bot_rotation", 30}}, 118},
+             {"Btn_funtarget", "fortune_time", 60s, "", {{"winNumber", 7}, {"fortune_joker", 2}}, 121},
+             {"Btn_tripleChance", "tripple_time", 120s, "wheelZoom_ONbtn", {{"winNumber", 123}}, 167},
+         }) {
+        SCOPED_TRACE(game.button);
+        Player player;
+        constexpr auto left = 7s;
+        player.enter(
+            game.button,
+            {{"credit", 1000}, {game.elapsed_key, static_cast<int>((game.round - left).count())}, {"game_play", 7}});
+        // The zoom is a tween of the wheel's holder, not the wheel's own frame work.
+        if (!game.zoom_off.isEmpty())
+            player.click(game.zoom_off);
+
+        Moment round_end = player.now() + left;
+        for (int spin = 1; spin <= 2; ++spin) {
+            player.advance_until(
+                [&, asked = player.server.count("/api/win")] { return player.server.count("/api/win") > asked; });
+            QJsonObject result = game.result;
+            result["status"] = true;
+            result["winAmount"] = 0;
+            player.server.last_request("/api/win").reply(result);
+            player.advance(round_end - player.now());
+            player.skip_first_frame();
+            EXPECT_EQ(player.allocations_in_frames(game.spin_calls - 2), 0) << "spin " << spin;
+            round_end += game.round;
+        }
+    }
+}
+
+} // namespace
+} // namespace orvanto

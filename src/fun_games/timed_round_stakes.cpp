@@ -173,7 +173,7 @@ void TimedRound::complete_played_bet(Points total, BetVerdict verdict)
     case BetVerdict::accepted:
         return;
     case BetVerdict::failed:
-        visit_.session.game_balance += total;
+        visit_.session.game_balance = add_points(visit_.session.game_balance, total);
         show_stake_figures();
         // A bet that went out since then has its own verdict on show.
         if (bet_ == Bet::unsent)
@@ -184,7 +184,7 @@ void TimedRound::complete_played_bet(Points total, BetVerdict verdict)
     case BetVerdict::session_expired:
         return visit_.show_login();
     case BetVerdict::refused:
-        visit_.session.game_balance += total;
+        visit_.session.game_balance = add_points(visit_.session.game_balance, total);
         return leave();
     }
 }

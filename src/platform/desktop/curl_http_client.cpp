@@ -23,8 +23,9 @@ struct CurlHttpClient::SocketWatch {
     QSocketNotifier writable{QSocketNotifier::Write};
 };
 
-CurlHttpClient::CurlHttpClient(std::chrono::milliseconds silence_limit)
+CurlHttpClient::CurlHttpClient(std::chrono::milliseconds silence_limit, std::chrono::milliseconds call_limit)
     : silence_limit_(silence_limit)
+    , call_limit_(call_limit)
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
@@ -54,6 +55,8 @@ void CurlHttpClient::post(const HttpPost& post, Handler handler)
     pending->silence.setTimerType(Qt::PreciseTimer);
     pending->silence.callOnTimeout([this, call] { finish(call, CURLE_OPERATION_TIMEDOUT); });
     pending->silence.start(silence_limit_);
+    // The silence restarts with every byte, so only this ends a reply that trickles in.
+    curl_easy_setopt(call, CURLOPT_TIMEOUT_MS, static_cast<long>(call_limit_.count()));
     pending_.emplace(call, std::move(pending));
 
     // This only asks for a timer, so no handler runs from here. Should it fail, the call ends by its silence.

@@ -14,8 +14,10 @@ namespace orvanto {
 
 class CurlHttpClient final : public HttpClient {
 public:
-    // A call on whose connection nothing happens for `silence_limit` ends with the I/O error.
-    explicit CurlHttpClient(std::chrono::milliseconds silence_limit = std::chrono::seconds(60));
+    // A call on whose connection nothing happens for `silence_limit` ends with the I/O error, and so does one that has
+    // not completed `call_limit` after it was sent, however steadily its bytes come.
+    explicit CurlHttpClient(std::chrono::milliseconds silence_limit = std::chrono::seconds(60),
+                            std::chrono::milliseconds call_limit = std::chrono::seconds(120));
     // Calls still under way are dropped, and their handlers never run.
     ~CurlHttpClient() override;
 
@@ -35,6 +37,7 @@ private:
     void finish(CURL* call, CURLcode result);
 
     std::chrono::milliseconds silence_limit_;
+    std::chrono::milliseconds call_limit_;
     CURLM* multi_ = nullptr;
     QTimer curl_timer_;
     std::map<CURL*, std::unique_ptr<Pending>> pending_;

@@ -144,13 +144,16 @@ TEST_F(CurlHttp, ASelfSignedCertificateIsASecurityError)
     EXPECT_EQ(call(client, server.url()).kind, Kind::security_error);
 }
 
-TEST_F(CurlHttp, SilenceEndsACallButSlownessDoesNot)
+TEST_F(CurlHttp, SilenceEndsACallAndSoDoesItsWholeLimitHoweverSteadilyItsBytesCome)
 {
-    CurlHttpClient impatient(1s);
-    const LoopbackServer server({Answer{}, {.bytes = ok.bytes, .pause_per_byte = 30ms}});
+    CurlHttpClient impatient(1s, 3s);
+    // Each byte of the third answer comes well within the silence, but all of them would take some 12 s.
+    const LoopbackServer server(
+        {Answer{}, {.bytes = ok.bytes, .pause_per_byte = 30ms}, {.bytes = ok.bytes, .pause_per_byte = 300ms}});
     EXPECT_EQ(call(impatient, server.url()).kind, Kind::io_error);
     EXPECT_EQ(call(impatient, server.url()).body, "ok");
-    EXPECT_EQ(server.requests().size(), 2U);
+    EXPECT_EQ(call(impatient, server.url()).kind, Kind::io_error);
+    EXPECT_EQ(server.requests().size(), 3U);
 }
 
 TEST_F(CurlHttp, AStalledCallHoldsUpNoOtherAndOneWithoutAHandlerStillGoesOut)

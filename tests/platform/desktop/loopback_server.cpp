@@ -33,7 +33,9 @@ void write_answer(int connection, const LoopbackServer::Answer& answer)
     const qsizetype piece = answer.pause_per_byte.count() > 0 ? 1 : answer.bytes.size();
     for (qsizetype sent = 0; sent < answer.bytes.size(); sent += piece) {
         std::this_thread::sleep_for(answer.pause_per_byte);
-        send(connection, answer.bytes.constData() + sent, piece, MSG_NOSIGNAL);
+        // Once the client has hung up, the rest of a slow answer would only keep the server from stopping.
+        if (send(connection, answer.bytes.constData() + sent, piece, MSG_NOSIGNAL) < 0)
+            return;
     }
 }
 

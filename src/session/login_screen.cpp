@@ -60,6 +60,9 @@ private:
     bool armed_ = true;
     // Held while the remembered password is still wanted: the keyring may answer after the player has moved on.
     std::shared_ptr<bool> password_wanted_ = std::make_shared<bool>();
+    // Until the keyring has answered, the password input does not hold the remembered password, so a login sent
+    // before then must not save over it.
+    std::shared_ptr<bool> keyring_answered_ = std::make_shared<bool>(true);
 };
 
 LoginScreen::LoginScreen(Visit& visit)
@@ -92,10 +95,13 @@ void LoginScreen::read_login_details()
         return;
     view_.user_name.set_text(*user);
     view_.remember.go_to_and_stop(LoginView::ticked);
-    remembered_.read_password([this, wanted = std::weak_ptr(password_wanted_)](const QString& password) {
-        if (!wanted.expired())
-            view_.password.set_text(password);
-    });
+    *keyring_answered_ = false;
+    remembered_.read_password(
+        [this, wanted = std::weak_ptr(password_wanted_), answered = keyring_answered_](const QString& password) {
+            *answered = true;
+            if (!wanted.expired())
+                view_.password.set_text(password);
+        });
 }
 
 void LoginScreen::login()
@@ -114,7 +120,7 @@ void LoginScreen::login()
         [this](Failure failure) { fail_login(failure == Failure::unreadable ? "" : "Network Error!!!"); });
 
     if (view_.remember.frame() == LoginView::ticked)
-        remembered_.save(session.user, password);
+        remembered_.save(session.user, *keyring_answered_ ? std::optional(password) : std::nullopt);
     else
         remembered_.clear();
     view_.status.set_text("Loading ... ");

@@ -33,7 +33,7 @@ void RememberedLogin::read_password(std::function<void(const QString&)> handler)
             const std::optional<QString>& password) { handler(password.value_or(plain)); });
 }
 
-void RememberedLogin::save(const QString& user, const QString& password)
+void RememberedLogin::save(const QString& user, const std::optional<QString>& password)
 {
     write("true", user, password);
     stores_.flush(store);
@@ -44,12 +44,14 @@ void RememberedLogin::clear()
     write("false", cleared, cleared);
 }
 
-void RememberedLogin::write(const QString& remember, const QString& user, const QString& password)
+void RememberedLogin::write(const QString& remember, const QString& user, const std::optional<QString>& password)
 {
     stores_.write(store, remember_key, remember);
     stores_.write(store, user_key, user);
+    if (!password)
+        return;
     stores_.remove(store, plain_password_key);
-    protected_store_.write_password(password);
+    protected_store_.write_password(*password);
 }
 
 } // namespace orvanto

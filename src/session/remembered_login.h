@@ -14,11 +14,12 @@ public:
     // `handler` runs later, and possibly much later.
     void read_password(std::function<void(const QString&)> handler) const;
 
-    void save(const QString& user, const QString& password);
+    // Without a password, the remembered one stays as it is, wherever it is kept.
+    void save(const QString& user, const std::optional<QString>& password);
     void clear();
 
 private:
-    void write(const QString& remember, const QString& user, const QString& password);
+    void write(const QString& remember, const QString& user, const std::optional<QString>& password);
 
     LocalStores& stores_;
     ProtectedStore& protected_store_;

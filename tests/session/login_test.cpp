@@ -148,6 +148,47 @@ TEST_F(Login, ALateKeyringOverwritesNothingAndMayOutliveTheScreen)
     EXPECT_EQ(screen(), "lobby");
 }
 
+TEST_F(Login, ALoginSentBeforeTheKeyringAnswersLeavesTheRememberedPasswordAsItWas)
+{
+    remember_a_login();
+    for (const QString& typed : QStringList{"", "new"}) {
+        SCOPED_TRACE(typed.toStdString());
+        restart();
+        advance(1s); // past a double click with the press that came before
+        if (!typed.isEmpty())
+            fill_in("password_txt", typed);
+        click("submit_btn");
+        EXPECT_EQ(server.last_request("/api/login").field("password"), typed);
+        EXPECT_THAT(stores.flushed["orvanto_remember"],
+                    ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
+        EXPECT_EQ(keyring.password, "secret");
+
+        server.last_request("/api/login").fail();
+        keyring.answer();
+        EXPECT_EQ(text_of("password_txt"), "");
+    }
+    restart();
+    keyring.answer();
+    EXPECT_EQ(text_of("password_txt"), "secret");
+
+    // Nor is one lost that is still kept where the keyring was not yet used.
+    stores.held["orvanto_remember"]["password"] = "old";
+    keyring.password.reset();
+    restart();
+    advance(1s);
+    click("submit_btn");
+    restart();
+    keyring.answer();
+    EXPECT_EQ(text_of("password_txt"), "old");
+
+    // With the box unticked the password is forgotten, as asked, whether the keyring has answered or not.
+    restart();
+    advance(1s);
+    click("remember_btn");
+    click("submit_btn");
+    EXPECT_EQ(keyring.password, " ");
+}
+
 TEST_F(Login, APasswordFoundInTheLocalStoreMovesToTheKeyring)
 {
     stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", "asha"}, {"password", "old"}};

@@ -152,6 +152,18 @@ TEST_F(RealProgram, WritesItsStoresWhenTerminatedAndNoPasswordAnywhere)
         EXPECT_FALSE(contents_of(files.next()).contains(odd_password.toUtf8())) << files.filePath();
 }
 
+TEST_F(RealProgram, WhatDeadKeysAndTheComposeKeyMakeIsTyped)
+{
+    // Were they not composed, the plain letters would come, and more of them.
+    await_window_showing("submit_btn");
+    for (const char* input : {"username_txt", "password_txt"}) {
+        click_in_both(input);
+        desktop.xdotool({"key", "dead_acute", "e", "Multi_key", "a", "e", "Multi_key", "s", "s", "x"});
+        type("éæßx");
+        await_window_showing(input);
+    }
+}
+
 TEST(ProgramOptions, WhatCannotWorkGetsOneLineAndAnExitCode)
 {
     const std::vector<std::pair<QStringList, int>> cases{{{"--server", "ftp://example.com"}, 2},

@@ -1,5 +1,9 @@
 #include "platform/stage/stage_window.h"
 
+#include "platform/stage/text_input.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -62,6 +66,7 @@ bool StageWindow::event(QEvent* event)
     bool handled = true;
     switch (event->type()) {
     case QEvent::UpdateRequest:
+        follow_focus();
         repaint(false);
         break;
     case QEvent::Leave:
@@ -70,10 +75,10 @@ bool StageWindow::event(QEvent* event)
     case QEvent::FocusOut:
         stage_.cancel_press();
         break;
-    case QEvent::InputMethodQuery: // dead keys and the compose key reach only a window that asks for them
-        static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, true);
+    case QEvent::InputMethodQuery:
+        answer(*static_cast<QInputMethodQueryEvent*>(event));
         break;
-    case QEvent::InputMethod:
+    case QEvent::InputMethod: // what was composed goes where a typed text would, through the same filters
         if (const QString text = static_cast<QInputMethodEvent*>(event)->commitString(); !text.isEmpty())
             stage_.key_down({.text = text});
         break;
@@ -147,6 +152,36 @@ void StageWindow::keyReleaseEvent(QKeyEvent* event)
 QPointF StageWindow::to_stage(QPointF point) const
 {
     return {point.x() * stage_rect.width() / width(), point.y() * stage_rect.height() / height()};
+}
+
+// Dead keys, the compose key and the input methods of other scripts reach only a window that asks for them, and
+// only while an input has the focus may they take keys: otherwise the keys are the screen's own.
+void StageWindow::answer(QInputMethodQueryEvent& query) const
+{
+    const TextInput* const input = stage_.focus();
+    query.setValue(Qt::ImEnabled, input != nullptr);
+    if (!input)
+        return;
+    Qt::InputMethodHints hints;
+    if (input->rules().masked)
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    if (input->rules().digits_only)
+        hints |= Qt::ImhDigitsOnly;
+    query.setValue(Qt::ImHints, static_cast<int>(hints));
+}
+
+// The window is the one object that Qt sees, so it tells the input method itself when the focus moves. A text half
+// composed for the input that was left is dropped, rather than finished in another.
+void StageWindow::follow_focus()
+{
+    TextInput* const input = stage_.focus();
+    if (composing_ == (input != nullptr) && composing_for_.lock().get() == input)
+        return;
+    composing_for_ = input ? input->weak_from_this() : std::weak_ptr<Clip>();
+    composing_ = input != nullptr;
+    QInputMethod* const method = QGuiApplication::inputMethod();
+    method->reset();
+    method->update(Qt::ImEnabled | Qt::ImHints);
 }
 
 void StageWindow::repaint(bool everything)

@@ -5,6 +5,7 @@
 #include "platform/stage/stage.h"
 
 #include <QBackingStore>
+#include <QInputMethodQueryEvent>
 #include <QWindow>
 
 namespace orvanto {
@@ -27,12 +28,17 @@ protected:
 
 private:
     QPointF to_stage(QPointF point) const;
+    void answer(QInputMethodQueryEvent& query) const;
+    void follow_focus();
     void repaint(bool everything);
 
     Stage& stage_;
     Renderer renderer_;
     QBackingStore backing_store_;
     std::optional<int> finger_; // the touch that acts as the primary button
+    // The input for which the input method was last told to compose, if any.
+    std::weak_ptr<Clip> composing_for_;
+    bool composing_ = false;
 };
 
 } // namespace orvanto

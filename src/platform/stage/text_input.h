@@ -18,6 +18,7 @@ public:
     TextInput(QString name, const QRectF& box, TextStyle style, InputRules rules = {});
 
     const QString& text() const { return text_; }
+    const InputRules& rules() const { return rules_; }
     void set_text(const QString& text);
     void clear() { set_text({}); }
     // What the screen shows of it.

@@ -1,4 +1,5 @@
 #include "platform/stage/stage_window.h"
+#include "platform/stage/text_input.h"
 #include "tests/platform/stage/stage_fixture.h"
 
 #include <QGuiApplication>
@@ -73,6 +74,44 @@ TEST_F(Window, TellsTheKeypadApartAndSwallowsTheKeyUpsOfAutoRepeat)
     send(QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
     send(QKeyEvent(QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier, "\r"));
     EXPECT_THAT(log, ElementsAre("down 103", "down 55", "up 13"));
+}
+
+TEST_F(Window, AnInputMethodWritesIntoTheFocusedInputAsTypingWould)
+{
+    const auto enabled = [&] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QGuiApplication::sendEvent(&window, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    const auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        send(std::move(event));
+    };
+    const auto add_input = [&](const QString& name, InputRules rules) -> TextInput& {
+        return scene->add<TextInput>(name, QRectF(0, 400, 300, 50), TextStyle{.family = "Inter"}, rules);
+    };
+    TextInput& name = add_input("name", {.max_length = 5});
+    TextInput& amount = add_input("amount", {.digits_only = true, .max_length = 4});
+
+    // Without an input to write into, the keys are the screen's own and no input method may take them.
+    EXPECT_FALSE(enabled());
+    commit("名");
+    EXPECT_EQ(name.text(), "");
+
+    name.take_focus();
+    EXPECT_TRUE(enabled());
+    for (const char* text : {"名字", "é", "\t", "한국어입"})
+        commit(QString::fromUtf8(text));
+    EXPECT_EQ(name.text(), "名字é한국");
+
+    amount.take_focus();
+    QInputMethodQueryEvent hints(Qt::ImHints);
+    QGuiApplication::sendEvent(&window, &hints);
+    EXPECT_EQ(hints.value(Qt::ImHints).toInt(), Qt::ImhDigitsOnly);
+    commit("1a٣2");
+    commit("345");
+    EXPECT_EQ(amount.text(), "1234");
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TimedGame triple_chance()
         .payment = Payment::by_take,
         .has_multiplier = false,
         .bet = {.paytable = triple_chance_paytable(), .lists = lists},
-        .verdicts = {.no_session = expired, .no_more_bets = expired, .bad_bet = {.status = "fail"}},
+        .verdicts = {.no_session = expired, .bad_bet = {.status = "fail"}},
         .stake_keys = stake_keys,
         .start_reply = start_keys() + histories + start,
         .win_reply = win_keys() + histories,

@@ -52,7 +52,6 @@ enum class Payment {
 
 struct BetVerdicts {
     Verdict no_session;
-    Verdict no_more_bets; // the round is drawn, or already holds a bet of this player
     Verdict bad_bet;
 };
 

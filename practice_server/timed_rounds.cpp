@@ -2,6 +2,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <functional>
+
 #include <utility>
 
 namespace orvanto::practice {
@@ -11,8 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto draw_before_end = 5s;
-// A client whose clock lags, or whose request is slow, asks for a result after its round has ended.
-constexpr auto result_kept_after_end = 10s;
+// A client's clock lags the server's by as long as its start reply took, and it asks for a result that much after its
+// round has ended. Half the shortest round: no client asks for the next result so early.
+constexpr auto result_kept_after_end = 30s;
 constexpr int not_drawn = -1;
 
 // Follows the turn that a fun roulette's wheel makes on screen, so that each spin starts where the last one stopped.
@@ -69,19 +73,22 @@ QJsonObject TimedRounds::start(const Account& account)
     return reply;
 }
 
-// The round and the balance that the request names are ignored: after a fault the client's own may be off.
+// A call may be slow, so a bet is played in the round that its `game_play` names if that is the running round or the
+// one before, even when it comes after that round's draw: it is then played on that draw as if it had come in time. A
+// bet that names any other round is played in the running one, since after a fault the client's figure may be off.
+// The balance that the request names is ignored. A second bet in a round joins the first: a player may leave while a
+// bet is on its way, and come back and bet again before it has arrived.
 QJsonObject TimedRounds::bet(Account& account, const Form& form)
 {
-    if (is_drawn(running_round()))
-        return refusal("This round is already drawn", game_.verdicts.no_more_bets);
-    if (bets_.contains(account.id))
-        return refusal("This round already holds your bet", game_.verdicts.no_more_bets);
-
     auto charged = charge_bet(game_.bet, form, account);
     if (const auto* bad = std::get_if<BadBet>(&charged))
         return refusal(bad->reason, game_.verdicts.bad_bet);
 
-    bets_.emplace(account.id, Bet{&account, running_round(), std::get<Stakes>(std::move(charged))});
+    const Bet bet{&account, round_named(form.value("game_play")), std::get<Stakes>(std::move(charged))};
+    if (is_due(bet))
+        settle(bet);
+    else if (const auto [held, is_first] = bets_.try_emplace(account.id, bet); !is_first)
+        std::ranges::transform(held->second.stakes, bet.stakes, held->second.stakes.begin(), std::plus<>());
     return {{"status", true}};
 }
 
@@ -149,12 +156,26 @@ void TimedRounds::settle(const Bet& bet)
 {
     Account& account = *bet.account;
     Seat& seat = seats_[account.id];
-    seat.last_round = bet.round;
-    seat.last_win = win_of(bet);
+    const Points win = win_of(bet);
+    // A late bet on the round before keeps the win of a round that was settled since.
+    if (bet.round > seat.last_round) {
+        seat.last_round = bet.round;
+        seat.last_win = 0;
+    }
+    if (bet.round == seat.last_round)
+        seat.last_win += win;
 
     Points& payee = game_.payment == Payment::at_the_draw ? account.balance : seat.untaken;
-    payee += seat.last_win;
-    account.won += seat.last_win;
+    payee += win;
+    account.won += win;
+}
+
+TimedRounds::Round TimedRounds::round_named(const QByteArray& game_play) const
+{
+    bool is_number = false;
+    const double named = game_play.toDouble(&is_number);
+    const Round running = running_round();
+    return is_number && (named == running || named == running - 1) ? static_cast<Round>(named) : running;
 }
 
 Stakes TimedRounds::running_stakes(const Account& account) const

@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <limits>
+
 namespace orvanto::practice {
 
 class TimedRounds {
@@ -37,7 +39,7 @@ private:
 
     // What the game remembers of a player once a bet is settled.
     struct Seat {
-        Round last_round = 0;
+        Round last_round = std::numeric_limits<Round>::min(); // none
         Points last_win = 0;
         Points untaken = 0;
     };
@@ -47,6 +49,7 @@ private:
     bool is_drawn(Round round) const;
     Draw draw_of(Round round);
 
+    Round round_named(const QByteArray& game_play) const;
     bool is_due(const Bet& bet) const;
     Points win_of(const Bet& bet);
     void settle(const Bet& bet);

@@ -44,7 +44,7 @@ TEST_F(PracticeRounds, EveryGameIsDrawnFiveSecondsBeforeItsEndAndAnswersIntoTheN
         next_draw = {.result = 8};
         history.removeFirst();
         history.append(7);
-        now += 14999ms;
+        now += 34999ms;
         EXPECT_EQ(call("/api/win", game.id)[game.win_history_key], history);
         EXPECT_EQ(call("/api/start", game.id)[game.start_history_key], history);
         now += 1ms;
@@ -65,27 +65,49 @@ TEST_F(PracticeRounds, OnlyRoundsThatSomeoneCanSeeAreDrawnAndEachOnce)
     EXPECT_EQ(draws_made, 13);
 }
 
-TEST_F(PracticeRounds, ARoundTakesOneBetOfEachPlayerUntilItsDraw)
+TEST_F(PracticeRounds, ASecondBetInARoundJoinsTheFirst)
 {
     const QByteArray stale = "&game_play=99&current_balance=-1";
     now = 115s - 1ms;
     EXPECT_EQ(post("/api/bet", bet_form("18", {{2, "5"}}) + stale)["status"], true);
     EXPECT_EQ(bet("17", {{2, "5"}})["status"], true);
-    EXPECT_EQ(bet("18", {{3, "5"}})["status"], false);
-    EXPECT_EQ(bet("17", {{3, "5"}})["status"], "expired");
-    EXPECT_EQ(credit(), 9990);
-
-    log_in("bob", "secret");
     EXPECT_EQ(bet("18", {{3, "5"}})["status"], true);
-    now = 115s;
-    EXPECT_EQ(bet("141", {{3, "5"}})["status"], false);
-    EXPECT_EQ(bet("17", {{3, "5"}})["status"], "expired");
+    EXPECT_EQ(bet("18", {{3, "2"}})["status"], true);
+    EXPECT_EQ(credit(), 9983);
+    const QJsonValue reentry = call("/api/start", "18");
+    EXPECT_EQ(reentry["bet2_value"], 5);
+    EXPECT_EQ(reentry["bet3_value"], 7);
+    EXPECT_EQ(reentry["fortune_total_bet"], 12);
 
     next_draw = {.result = 3};
     now = 120s;
-    EXPECT_EQ(bet("18", {{3, "7"}})["status"], true);
-    EXPECT_EQ(call("/api/win", "18")["winAmount"], 50) << "the new bet has no part in the last round";
-    EXPECT_EQ(server.books("ann").won, 0);
+    EXPECT_EQ(bet("18", {{3, "1"}})["status"], true);
+    EXPECT_EQ(call("/api/win", "18")["winAmount"], 70) << "the new bet has no part in the last round";
+    EXPECT_EQ(server.books("ann").won, 70);
+}
+
+TEST_F(PracticeRounds, ALateBetIsPlayedOnTheDrawOfTheRoundThatItNames)
+{
+    const auto late_bet = [this](const QByteArray& game_id, const Chips& chips, const QByteArray& game_play) {
+        return post("/api/bet", bet_form(game_id, chips) + "&game_play=" + game_play)["status"];
+    };
+    next_draw = {.result = 3};
+    now = 56s;
+    EXPECT_EQ(call("/api/win", "18")["winAmount"], 0);
+    EXPECT_EQ(late_bet("18", {{3, "5"}}, "1"), true);
+    EXPECT_EQ(call("/api/win", "18")["winAmount"], 50);
+    EXPECT_EQ(call("/api/start", "18")["fortune_won_amount"], 0) << "a fun win waits for the round's end";
+
+    next_draw = {.result = 17};
+    now = 70s;
+    EXPECT_EQ(late_bet("18", {{3, "1"}}, "1"), true);
+    EXPECT_EQ(call("/api/win", "18")["winAmount"], 60) << "the two bets of round 1";
+    EXPECT_EQ(late_bet("16", {{20, "2"}}, "1"), true);
+    EXPECT_EQ(call("/api/start", "16")["roulette_won_amount"], 72) << "round 1 has ended";
+    EXPECT_EQ(late_bet("141", {{19, "2"}}, "1"), true);
+    EXPECT_EQ(late_bet("18", {{4, "1"}}, "0"), true) << "too old a round names none";
+    EXPECT_EQ(call("/api/start", "18")["fortune_total_bet"], 1);
+    EXPECT_EQ(credit(), 10000 - 5 - 1 - 2 - 2 + 70 - 1);
 }
 
 TEST_F(PracticeRounds, ATablePaysAtTheDrawEvenIfThePlayerHasLeft)

@@ -74,7 +74,7 @@ void Auditor::answered(const rig::Request& request, const QJsonObject& reply)
     }
 
     // A timed round's result is to be had for a while, and may be asked for more than once.
-    constexpr Duration result_window = 20s;
+    constexpr Duration result_window = 35s;
     const bool is_new_result = path == "/api/win" && rig_.now() >= next_result_counts_from_;
     if (is_new_result)
         next_result_counts_from_ = rig_.now() + result_window;

@@ -1,5 +1,7 @@
 #include "tools/simulation/faulty_wire.h"
 
+#include "practice_server/refusal.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -9,6 +11,12 @@ namespace {
 
 // The real client gives a call up after this much silence.
 constexpr std::chrono::milliseconds silence_limit = 60s;
+
+QByteArray turned_down()
+{
+    const QJsonObject reply = practice::refusal("This round takes no more bets", {.status = "fail"});
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
 
 } // namespace
 
@@ -25,26 +33,47 @@ FaultyWire::FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, std:
 void FaultyWire::carry(const rig::Request& request)
 {
     auditor_.sent(request);
+    if (delay_audit_)
+        delay_audit_->sent(request);
     Journey journey;
-    if (fault_odds_ > 0 && dice_.one_in(fault_odds_)) {
+    if (delay_audit_) {
+        journey = delayed_journey(request);
+    } else if (fault_odds_ > 0 && dice_.one_in(fault_odds_)) {
         journey = faulty_journey();
         last_faulty_outcome_ = std::max(last_faulty_outcome_, rig_.now() + journey.there + journey.back);
     }
 
-    time_.after(journey.there, [this, request, journey] {
+    const std::weak_ptr<Clip> sender = rig_.stage.scene().weak_from_this();
+    tell(QString("sent, held %1 and %2 ms").arg(journey.there.count() / 1000000).arg(journey.back.count() / 1000000),
+         request, request.post().form);
+    time_.after(journey.there, [this, request, journey, sender] {
         QByteArray body;
         if (journey.arrives) {
-            body = rig_.answer(request);
+            body = journey.is_turned_down ? turned_down() : rig_.answer(request);
+            tell("answered", request, body);
             auditor_.answered(request, QJsonDocument::fromJson(body).object());
         }
-        time_.after(journey.back, [this, request, journey, body] {
+        time_.after(journey.back, [this, request, journey, body, sender, answered_at = rig_.now()] {
+            tell(sender.lock().get() == &rig_.stage.scene() ? "handed over" : "handed to a screen that was left",
+                 request, {});
             if (journey.error)
                 request.fail(*journey.error);
             else
                 request.reply_with_text(journey.spoil ? (this->*journey.spoil)(body) : body);
             auditor_.check_screen();
+            if (delay_audit_)
+                delay_audit_->delivered(request, QJsonDocument::fromJson(body).object(), answered_at, sender);
         });
     });
+}
+
+void FaultyWire::tell(const QString& what, const rig::Request& request, const QByteArray& detail) const
+{
+    if (!trace_)
+        return;
+    // The stakes' long lists say little: the total and the round come last.
+    const QByteArray shown = detail.size() > 160 ? detail.left(60) + " ... " + detail.right(100) : detail;
+    trace_(QString("%1 %2 on %3: %4").arg(request.path(), what, rig_.screen(), QString(shown)));
 }
 
 // Calls are reordered by being delayed past one another.
@@ -61,6 +90,22 @@ FaultyWire::Journey FaultyWire::faulty_journey()
     };
     const auto& [kind, journey] = dice_.pick(kinds);
     ++faults_[kind];
+    return journey;
+}
+
+// Often past a round's turn. A stake that the triple chance is refused with "fail" stays on its board to be sent
+// again, which only a bet that the server turns down brings about: one in four of them is.
+FaultyWire::Journey FaultyWire::delayed_journey(const rig::Request& request)
+{
+    const std::chrono::milliseconds scales[]{20ms, 2s, 10s, 30s};
+    const Journey journey{.there = dice_.up_to(dice_.pick(scales)),
+                          .back = dice_.up_to(dice_.pick(scales)),
+                          .is_turned_down =
+                              request.path() == "/api/bet" && request.field("game_id") == "17" && dice_.one_in(4)};
+    if (journey.there + journey.back > 10s)
+        ++faults_["calls held over 10 s"];
+    if (journey.is_turned_down)
+        ++faults_["bets turned down"];
     return journey;
 }
 

@@ -3,6 +3,7 @@
 
 #include "tools/rig/practice_rig.h"
 #include "tools/simulation/auditor.h"
+#include "tools/simulation/delay_audit.h"
 #include "tools/simulation/dice.h"
 
 namespace orvanto::simulation {
@@ -14,6 +15,10 @@ public:
 
     // One call in `calls` meets a fault; with 0, none.
     void set_fault_odds(int calls) { fault_odds_ = calls; }
+    // From now on every call is held back on its way there and back, and meets no other fault.
+    void only_delay(DelayAudit& audit) { delay_audit_ = &audit; }
+    // Each call is told of as it is sent, answered and handed over.
+    void trace_with(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }
     // No call that has met a fault is still on its way.
     bool is_clear() const { return rig_.now() > last_faulty_outcome_; }
 
@@ -24,10 +29,13 @@ private:
         bool arrives = true;
         std::optional<HttpOutcome::Kind> error;
         QByteArray (FaultyWire::*spoil)(const QByteArray&) = nullptr;
+        bool is_turned_down = false; // by the server, for reasons of its own
     };
 
     void carry(const rig::Request& request);
+    void tell(const QString& what, const rig::Request& request, const QByteArray& detail) const;
     Journey faulty_journey();
+    Journey delayed_journey(const rig::Request& request);
     Duration delay();
     QByteArray garble(const QByteArray& body);
     QByteArray swap_a_type(const QByteArray& body);
@@ -37,6 +45,8 @@ private:
     Auditor& auditor_;
     std::map<QString, int>& faults_;
     TimeScope time_;
+    DelayAudit* delay_audit_ = nullptr;
+    std::function<void(const QString&)> trace_;
     int fault_odds_ = 0;
     Moment last_faulty_outcome_;
 };

@@ -1,4 +1,6 @@
-// orvanto-simulation SEED [ROUNDS]: simulates one seed, or seeds from SEED on until ROUNDS rounds have been played.
+// orvanto-simulation [--delays-only] SEED [ROUNDS]: simulates one seed, or seeds from SEED on until ROUNDS rounds have
+// been played. With --delays-only the network holds calls back and does nothing else wrong. With --trace each defect
+// comes after the last calls that led up to it.
 #include "tools/simulation/simulation.h"
 
 #include <QGuiApplication>
@@ -9,11 +11,16 @@ int main(int argc, char** argv)
 {
     using namespace orvanto::simulation;
 
-    bool is_valid = argc == 2 || argc == 3;
-    const std::uint64_t first_seed = is_valid ? QByteArray(argv[1]).toULongLong(&is_valid) : 0;
-    const int rounds_wanted = is_valid && argc == 3 ? QByteArray(argv[2]).toInt(&is_valid) : 0;
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(argv[i]);
+    const Network network = arguments.removeAll("--delays-only") > 0 ? Network::delays_only : Network::faulty;
+    const bool is_traced = arguments.removeAll("--trace") > 0;
+    bool is_valid = arguments.size() == 1 || arguments.size() == 2;
+    const std::uint64_t first_seed = is_valid ? arguments[0].toULongLong(&is_valid) : 0;
+    const int rounds_wanted = is_valid && arguments.size() == 2 ? arguments[1].toInt(&is_valid) : 0;
     if (!is_valid) {
-        std::cerr << "Usage: orvanto-simulation SEED [ROUNDS]\n";
+        std::cerr << "Usage: orvanto-simulation [--delays-only] [--trace] SEED [ROUNDS]\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,13 +32,15 @@ int main(int argc, char** argv)
     do {
         // Said beforehand, so that a crash too leaves its seed behind.
         std::cerr << "seed " << seed << '\r';
-        const Report report = simulate(seed);
+        const Report report = simulate(seed, network, is_traced);
         sum.rounds_played += report.rounds_played;
         sum.bets_accepted += report.bets_accepted;
         for (const auto& [kind, count] : report.faults)
             sum.faults[kind] += count;
         if (!report.defect.isEmpty()) {
             ++defects;
+            for (const QString& line : report.trace)
+                std::cout << "  " << line.toStdString() << '\n';
             std::cout << "seed " << seed << ": " << report.defect.toStdString() << std::endl;
         }
         ++seed;

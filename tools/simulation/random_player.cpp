@@ -101,7 +101,7 @@ QPointF RandomPlayer::somewhere()
 
     std::map<QString, std::vector<const Clip*>> controls;
     for_each_visible(rig_.stage.scene(), [&](Clip& clip) {
-        if (clip.has_hit_area())
+        if (clip.has_hit_area() && !kept_off_.contains(clip.name()))
             controls[kind_of(clip)].push_back(&clip);
     });
     // A visit must mostly last for some rounds.

@@ -14,6 +14,8 @@ public:
     // A press or a key stays down until a later act.
     Duration act();
     void let_go();
+    // Controls that the player never aims at, although a press anywhere may still land on one.
+    void keep_off(QStringList controls) { kept_off_ = std::move(controls); }
 
 private:
     void use_pointer();
@@ -25,6 +27,7 @@ private:
     Dice& dice_;
     std::optional<QPointF> pressed_at_;
     std::optional<KeyEvent> key_held_;
+    QStringList kept_off_;
 };
 
 } // namespace orvanto::simulation

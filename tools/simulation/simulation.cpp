@@ -12,25 +12,32 @@ constexpr int storms = 4;
 constexpr Duration storm_length = 6min;
 constexpr int acts_per_stall = 150;
 constexpr int recovery_rounds = 2;
+constexpr Duration delayed_run_length = 40min;
+constexpr int traced_lines = 200;
 
 class Simulation {
 public:
     Simulation(std::uint64_t seed, Report& report);
 
-    void run();
+    void run(Network network);
+    void trace();
 
 private:
     void storm();
     void calm();
     void bet_again(const GameGuide& game);
+    void play_through_delays();
+    void visit(const GameGuide& game);
     void pass(Duration duration);
 
     Report& report_;
     Dice dice_;
     rig::PracticeRig rig_;
     Auditor auditor_{rig_};
+    DelayAudit delay_audit_{rig_, report_.faults};
     FaultyWire wire_{rig_, dice_, auditor_, report_.faults};
     RandomPlayer player_{rig_, dice_};
+    bool only_delays_ = false;
 };
 
 Simulation::Simulation(std::uint64_t seed, Report& report)
@@ -40,11 +47,25 @@ Simulation::Simulation(std::uint64_t seed, Report& report)
 {
 }
 
-void Simulation::run()
+void Simulation::trace()
+{
+    wire_.trace_with([this](const QString& line) {
+        const std::chrono::duration<double> time = rig_.now().time_since_epoch();
+        report_.trace.append(QString("%1 s: %2").arg(time.count(), 0, 'f', 3).arg(line));
+        if (report_.trace.size() > traced_lines)
+            report_.trace.removeFirst();
+    });
+}
+
+void Simulation::run(Network network)
 {
     try {
-        rig_.log_in();
-        for (int i = 0; i < storms; ++i) {
+        only_delays_ = network == Network::delays_only;
+        if (only_delays_)
+            play_through_delays();
+        for (int i = 0; i < storms && !only_delays_; ++i) {
+            if (i == 0)
+                rig_.log_in();
             storm();
             calm();
         }
@@ -106,11 +127,52 @@ void Simulation::bet_again(const GameGuide& game)
     }
 }
 
+// Visits to the fun games, one after another, in which a careful player bets round after round and a random one
+// gets in the way now and then. The other games are kept out of: on them a late call gives up the game by design.
+void Simulation::play_through_delays()
+{
+    wire_.only_delay(delay_audit_);
+    QStringList other_games;
+    std::vector<GameGuide> fun_games;
+    for (const GameGuide& game : game_guides())
+        game.take.isEmpty() ? other_games.append(game.way_in) : fun_games.push_back(game);
+    player_.keep_off(other_games);
+
+    rig_.log_in();
+    delay_audit_.player_acted();
+    for (const Moment end = rig_.now() + delayed_run_length; rig_.now() < end;)
+        visit(dice_.pick(fun_games));
+}
+
+void Simulation::visit(const GameGuide& game)
+{
+    for (const Moment end = rig_.now() + 1min + dice_.up_to(6min); rig_.now() < end;) {
+        ++report_.acts_by_screen[rig_.screen()];
+        if (dice_.one_in(4)) {
+            const Duration held = player_.act();
+            delay_audit_.player_acted();
+            pass(std::min<Duration>(held, 2s));
+            player_.let_go();
+        } else {
+            step_towards_a_bet(rig_, game);
+        }
+        delay_audit_.player_acted();
+        pass(dice_.up_to(1500ms));
+    }
+    if (guide_to(rig_)) {
+        leave_game(rig_, *guide_to(rig_));
+        delay_audit_.player_acted();
+    }
+}
+
 // Looks at the screen before it starts, and then once a second.
 void Simulation::pass(Duration duration)
 {
+    Moment looked_at = rig_.now();
     for (const Moment end = rig_.now() + duration;; rig_.advance(std::min<Duration>(1s, end - rig_.now()))) {
         auditor_.check_screen();
+        if (only_delays_)
+            delay_audit_.check_screen(rig_.now() - std::exchange(looked_at, rig_.now()));
         if (rig_.now() >= end)
             break;
     }
@@ -121,10 +183,13 @@ void Simulation::pass(Duration duration)
 
 } // namespace
 
-Report simulate(std::uint64_t seed)
+Report simulate(std::uint64_t seed, Network network, bool is_traced)
 {
     Report report;
-    Simulation(seed, report).run();
+    Simulation simulation(seed, report);
+    if (is_traced)
+        simulation.trace();
+    simulation.run(network);
     return report;
 }
 

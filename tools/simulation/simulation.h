@@ -1,7 +1,7 @@
 // The real app against the practice server, played at random over a faulty network, on the hand-driven clock.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -15,9 +15,18 @@ struct Report {
     std::map<QString, int> acts_by_screen;
     // What went wrong, where and when; empty if nothing did. The same seed brings it back.
     QString defect;
+    // The last calls and presses before the end, if they were asked for.
+    QStringList trace;
 };
 
-// Storms of faults, each followed by a calm in which a careful player has to get a bet on.
-Report simulate(std::uint64_t seed);
+enum class Network {
+    // Storms of faults, each followed by a calm in which a careful player has to get a bet on.
+    faulty,
+    // Every call is held back, each way, by up to half a minute, and is otherwise sound. The fun games are played on
+    // and on, and the app must never send the player away by itself.
+    delays_only,
+};
+
+Report simulate(std::uint64_t seed, Network network = Network::faulty, bool is_traced = false);
 
 } // namespace orvanto::simulation

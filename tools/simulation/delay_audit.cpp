@@ -1,0 +1,141 @@
+#include "tools/simulation/delay_audit.h"
+
+#include "practice_server/games.h"
+#include "tools/simulation/auditor.h"
+#include "tools/simulation/game_guide.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvanto::simulation {
+
+namespace {
+
+// Longer than a spin, and than the seconds between a late settlement and the result's asking.
+constexpr Duration longest_wait_for_betting = 30s;
+
+const QStringList calls_that_hold_betting{"/api/bet", "/api/win", "/api/take"};
+
+double seconds_of(Moment moment)
+{
+    return std::chrono::duration<double>(moment.time_since_epoch()).count();
+}
+
+// A fun game, or none.
+const practice::TimedGame* fun_game_of(const rig::Request& request)
+{
+    if (!request.field_names().contains("game_id"))
+        return nullptr;
+    const QByteArray game_id = request.field("game_id").toUtf8();
+    for (const practice::TimedGame& game : practice::timed_games()) {
+        if (game.id == game_id && game.payment == practice::Payment::by_take)
+            return &game;
+    }
+    return nullptr;
+}
+
+// A result is given out from a little before its round's end until well before the middle of the next round.
+std::int64_t round_ended_near(Moment moment, const practice::TimedGame& game)
+{
+    return std::llround(seconds_of(moment) / static_cast<double>(game.round_length.count()));
+}
+
+bool is_departure(const QString& from, const QString& to)
+{
+    const bool is_in_game = from != "login" && from != "lobby";
+    return (is_in_game && (to == "lobby" || to == "login")) || (from == "lobby" && to == "login");
+}
+
+} // namespace
+
+DelayAudit::DelayAudit(rig::PracticeRig& rig, std::map<QString, int>& counts)
+    : rig_(rig)
+    , counts_(counts)
+{
+    player_acted();
+}
+
+void DelayAudit::player_acted()
+{
+    if (scene_.lock().get() == &rig_.stage.scene())
+        return;
+    scene_ = rig_.stage.scene().weak_from_this();
+    screen_ = rig_.screen();
+    // A visit starts afresh from its start reply.
+    newest_result_.clear();
+    kept_from_betting_ = {};
+}
+
+void DelayAudit::sent(const rig::Request& request)
+{
+    if (!fun_game_of(request))
+        return;
+    if (calls_that_hold_betting.contains(request.path()))
+        calls_on_way_.push_back(rig_.stage.scene().weak_from_this());
+    if (request.path() != "/api/bet")
+        return;
+    kept_from_betting_ = {};
+    const auto newest = newest_result_.find(request.field("game_id"));
+    const double round = request.field("game_play").toDouble();
+    if (newest != newest_result_.end() && round <= static_cast<double>(newest->second))
+        throw Defect(QString("a bet on round %1 was sent after its result had come").arg(round));
+}
+
+void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply, Moment answered_at,
+                           const std::weak_ptr<Clip>& sender)
+{
+    const QString path = request.path();
+    const practice::TimedGame* game = fun_game_of(request);
+    const auto is_sender = [&](const std::weak_ptr<Clip>& scene) {
+        return !scene.owner_before(sender) && !sender.owner_before(scene);
+    };
+    if (const auto call = std::ranges::find_if(calls_on_way_, is_sender); game && call != calls_on_way_.end())
+        calls_on_way_.erase(call);
+    const bool reaches_screen = sender.lock().get() == &rig_.stage.scene();
+    if (game && reaches_screen && path == "/api/win" && reply["status"] == true) {
+        std::int64_t& newest = newest_result_[request.field("game_id")];
+        newest = std::max(newest, round_ended_near(answered_at, *game));
+    }
+    follow_screen("as the reply to " + path + " came");
+}
+
+void DelayAudit::check_screen(Duration passed)
+{
+    follow_screen("by itself");
+    check_bet_is_possible(passed);
+}
+
+void DelayAudit::follow_screen(const QString& cause)
+{
+    if (scene_.lock().get() == &rig_.stage.scene())
+        return;
+    const QString from = std::exchange(screen_, rig_.screen());
+    if (is_departure(from, screen_)) {
+        // The app leaves a game whose clock it finds too far from the server's to put right, as it is meant to.
+        if (!cause.contains("/api/time"))
+            throw Defect(QString("%1 sent the player to the %2 %3").arg(from, screen_, cause));
+        ++counts_["games left on a clock gap"];
+    }
+    scene_.reset();
+    player_acted();
+}
+
+// Betting reopens at every round's settlement that leaves time for it, and after every take.
+void DelayAudit::check_bet_is_possible(Duration passed)
+{
+    const GameGuide* game = guide_to(rig_);
+    const bool is_kept = game && !game->take.isEmpty() && !has_calls_on_way() &&
+                         rig_.text_of(game->total).toDouble() == 0 && !rig_.control(game->take).is_playing() &&
+                         rig_.session().game_balance >= smallest_stake;
+    kept_from_betting_ = is_kept ? kept_from_betting_ + passed : Duration{};
+    if (kept_from_betting_ > longest_wait_for_betting)
+        throw Defect("the player has been kept from betting for 30 s, with nothing on its way");
+}
+
+bool DelayAudit::has_calls_on_way() const
+{
+    return std::ranges::any_of(
+        calls_on_way_, [&](const std::weak_ptr<Clip>& scene) { return scene.lock().get() == &rig_.stage.scene(); });
+}
+
+} // namespace orvanto::simulation

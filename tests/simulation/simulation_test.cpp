@@ -1,6 +1,8 @@
 #include "tests/support/testing.h"
 #include "tools/simulation/simulation.h"
 
+#include <array>
+
 namespace orvanto::simulation {
 namespace {
 
@@ -26,6 +28,33 @@ TEST_P(Simulation, FindsNoDefectOnAnyOfTheNineScreens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, Simulation, testing::Range<std::uint64_t>(0, 8));
+
+// Each a run of 40 minutes.
+constexpr std::array<std::uint64_t, 24> delayed_seeds{0,  1,  2,  4,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                      14, 15, 17, 18, 20, 21, 25, 26, 27, 30, 31, 32};
+constexpr std::size_t delayed_seeds_per_batch = 6;
+
+class DelayedSimulation : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(DelayedSimulation, NeverSendsThePlayerAwayByItselfFromAnyFunGame)
+{
+    std::set<QString> screens;
+    int bets = 0;
+    for (std::size_t i = GetParam() * delayed_seeds_per_batch; i < (GetParam() + 1) * delayed_seeds_per_batch; ++i) {
+        std::cout << "orvanto-simulation --delays-only " << delayed_seeds.at(i) << std::endl;
+        const Report report = simulate(delayed_seeds.at(i), Network::delays_only);
+        EXPECT_EQ(report.defect, "") << "seed " << delayed_seeds.at(i);
+        bets += report.bets_accepted;
+        for (const auto& [screen, acts] : report.acts_by_screen)
+            screens.insert(screen);
+    }
+    for (const char* game : {"fun_roulette", "fun_target", "european", "triple_chance"})
+        EXPECT_TRUE(screens.contains(game)) << game;
+    EXPECT_GT(bets, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, DelayedSimulation,
+                         testing::Range<std::size_t>(0, delayed_seeds.size() / delayed_seeds_per_batch));
 
 TEST(SimulationSeed, RepeatsItsRun)
 {

@@ -105,7 +105,7 @@ WinReply read_win(const RoundProfile& profile, const Reply& reply)
     using Verdict = WinReply::Verdict;
     if (reply.status().is_text("wait"))
         return {Verdict::wait};
-    if (!reply.status().is_true())
+    if (!reply.status().is_numerically_true())
         return {profile.any_refused_result_leaves || says_fail(reply) ? Verdict::fatal : Verdict::ignored};
     const std::optional<RoundResult> result = read_result(profile, reply);
     return result ? WinReply{Verdict::drawn, *result} : WinReply{Verdict::fatal};
@@ -114,8 +114,8 @@ WinReply read_win(const RoundProfile& profile, const Reply& reply)
 TakeReply read_take(const RoundProfile& profile, const Reply& reply)
 {
     using Verdict = TakeReply::Verdict;
-    if (!reply.status().is_true()) {
-        const bool has_failed = reply.status().is_false() && says_fail(reply);
+    if (!reply.status().is_numerically_true()) {
+        const bool has_failed = reply.status().is_numerically_false() && says_fail(reply);
         return {profile.any_refused_take_leaves || has_failed ? Verdict::fatal : Verdict::ignored};
     }
     const Points balance = reply.number("balance");

@@ -69,10 +69,20 @@ Status::Status(QJsonValue value)
 
 bool Status::is_true() const
 {
-    return is_strictly(true) || to_number(value_) == 1;
+    return is_strictly(true) || is_number(1) || is_text("1");
 }
 
 bool Status::is_false() const
+{
+    return is_strictly(false) || is_number(0) || is_text("0") || is_text("");
+}
+
+bool Status::is_numerically_true() const
+{
+    return is_strictly(true) || to_number(value_) == 1;
+}
+
+bool Status::is_numerically_false() const
 {
     return is_strictly(false) || to_number(value_) == 0 || is_text("");
 }

@@ -24,13 +24,20 @@ public:
 
     // Only the JSON boolean.
     bool is_strictly(bool wanted) const { return value_ == QJsonValue(wanted); }
-    // Also 1 and "1", but not "true".
+    // Also the number 1 and the text "1", but no other text: not "true", "1.0" or " 1".
     bool is_true() const;
-    // Also 0, "0" and the empty text.
+    // Also the number 0, the text "0" and the empty text, but no other text.
     bool is_false() const;
+    // Also any number or numeric text equal to 1.
+    bool is_numerically_true() const;
+    // Also any number or numeric text equal to 0, and the empty text.
+    bool is_numerically_false() const;
     bool is_text(const QString& text) const { return value_ == QJsonValue(text); }
 
 private:
+    // However the number is written: 1, 1.0 and 1e0 are one number.
+    bool is_number(double number) const { return value_.isDouble() && value_.toDouble() == number; }
+
     QJsonValue value_;
 };
 

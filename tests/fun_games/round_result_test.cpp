@@ -49,6 +49,7 @@ TEST(RoundResultReply, IsSpunIgnoredOrLeavesTheGame)
     const std::vector<std::pair<const char*, Outcome>> cases{
         {R"({"status":"1","winNumber":"3","winAmount":"200","fortune_joker":"4"})", spun},
         {R"({"status":1,"winNumber":2})", spun},
+        {R"({"status":"1.0","winNumber":2})", spun},
         {R"({"status":"true","winNumber":2})", ignored},
         {R"({"status":false,"msg":"Busy"})", ignored},
         {R"({"status":false,"msg":"Fail"})", left},

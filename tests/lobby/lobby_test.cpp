@@ -51,7 +51,8 @@ TEST(LobbyGreeting, CutsALongNameShortRatherThanShrinkItPastReading)
 
 TEST(LobbyBalance, StaysAsHeldUnlessTheReplyIsTrueAndReadable)
 {
-    for (const char* body : {R"({"status":"true","credit":5})", R"({"status":true,"credit":"many"})", "<html>"}) {
+    for (const char* body : {R"({"status":"true","credit":5})", R"({"status":"1.0","credit":5})",
+                             R"({"status":true,"credit":"many"})", "<html>"}) {
         Rig rig;
         rig.log_in(12.5);
         rig.server.only_request("/api/credit").reply_with_text(body);

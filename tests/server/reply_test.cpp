@@ -27,27 +27,42 @@ TEST(NumberText, TwoDecimalsRoundHalvesUpAndHaveNoNegativeZero)
     EXPECT_EQ(two_decimals(-1e-12), "0.00");
 }
 
-TEST(Reply, StatusIsTestedStrictlyOrLoosely)
+TEST(Reply, StatusIsTestedStrictlyLooselyOrByItsNumber)
 {
     struct Case {
         const char* json;
-        bool strictly_true, loosely_true, strictly_false, loosely_false;
+        bool strictly_true, loosely_true, numerically_true, strictly_false, loosely_false, numerically_false;
     };
-    for (const Case& c : {Case{"true", true, true, false, false},
-                          {"1", false, true, false, false},
-                          {R"("1")", false, true, false, false},
-                          {R"("true")", false, false, false, false},
-                          {"false", false, false, true, true},
-                          {"0", false, false, false, true},
-                          {R"("0")", false, false, false, true},
-                          {R"("")", false, false, false, true},
-                          {"null", false, false, false, false},
-                          {R"("wait")", false, false, false, false}}) {
+    for (const Case& c : {Case{"true", true, true, true, false, false, false},
+                          {"1", false, true, true, false, false, false},
+                          {"1.0", false, true, true, false, false, false},
+                          {R"("1")", false, true, true, false, false, false},
+                          {R"("1.0")", false, false, true, false, false, false},
+                          {R"("+1")", false, false, true, false, false, false},
+                          {R"("01")", false, false, true, false, false, false},
+                          {R"(" 1")", false, false, true, false, false, false},
+                          {R"("1e0")", false, false, true, false, false, false},
+                          {R"("true")", false, false, false, false, false, false},
+                          {"false", false, false, false, true, true, true},
+                          {"0", false, false, false, false, true, true},
+                          {"-0", false, false, false, false, true, true},
+                          {R"("0")", false, false, false, false, true, true},
+                          {R"("")", false, false, false, false, true, true},
+                          {R"("0.0")", false, false, false, false, false, true},
+                          {R"("-0")", false, false, false, false, false, true},
+                          {R"(" 0")", false, false, false, false, false, true},
+                          {R"("false")", false, false, false, false, false, false},
+                          {"2", false, false, false, false, false, false},
+                          {"null", false, false, false, false, false, false},
+                          {"[1]", false, false, false, false, false, false},
+                          {R"("wait")", false, false, false, false, false, false}}) {
         const Status status = with("status", c.json).status();
         EXPECT_EQ(status.is_strictly(true), c.strictly_true) << c.json;
         EXPECT_EQ(status.is_true(), c.loosely_true) << c.json;
+        EXPECT_EQ(status.is_numerically_true(), c.numerically_true) << c.json;
         EXPECT_EQ(status.is_strictly(false), c.strictly_false) << c.json;
         EXPECT_EQ(status.is_false(), c.loosely_false) << c.json;
+        EXPECT_EQ(status.is_numerically_false(), c.numerically_false) << c.json;
     }
 }
 

@@ -75,6 +75,7 @@ TEST_F(Login, EveryFailureLeavesThePlayerFreeToTryAgain)
     const std::vector<std::pair<std::function<void(const Request&)>, QString>> failures{
         {replying({{"status", "true"}, {"message", "<b>No</b>"}}), "<b>No</b>"},
         {replying({{"status", false}}), "Login failed"},
+        {replying(good_reply_but("status", "1.0")), "Login failed"},
         {replying(good_reply_but("api_token", "")), ""},
         {replying(good_reply_but("uid", "me")), ""},
         {replying(good_reply_but("credit", QJsonValue::Null)), ""},

@@ -1,7 +1,7 @@
 #include "server/reply.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -9,6 +9,35 @@
 namespace orvanto {
 
 namespace {
+
+using Json = nlohmann::json;
+
+// What is read of a reply lies at most one list deep. Deeper values keep their kind and lose what they hold, so that
+// nesting, however deep, is never copied.
+QJsonValue shallow(const Json& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string())
+        return QString::fromStdString(value.get_ref<const std::string&>());
+    if (value.is_array())
+        return QJsonArray();
+    if (value.is_object())
+        return QJsonObject();
+    return QJsonValue::Null;
+}
+
+QJsonValue one_list_deep(const Json& value)
+{
+    if (!value.is_array())
+        return shallow(value);
+    QJsonArray list;
+    for (const Json& entry : value)
+        list.append(shallow(entry));
+    return list;
+}
 
 std::optional<double> to_number(const QJsonValue& value)
 {
@@ -89,10 +118,14 @@ bool Status::is_numerically_false() const
 
 Reply::Reply(const QByteArray& body)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject())
+    // The parser takes a NUL byte for the end of the text, and JSON has no place for one.
+    if (body.contains('\0'))
         throw UnreadableReply();
-    object_ = document.object();
+    const Json document = Json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object())
+        throw UnreadableReply();
+    for (const auto& [key, value] : document.items())
+        object_.insert(QString::fromStdString(key), one_list_deep(value));
 }
 
 QString Reply::text(const QString& key) const

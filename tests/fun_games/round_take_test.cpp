@@ -103,8 +103,8 @@ TEST_F(RoundTakeTest, AnIgnoredReplyDoesNotLookLikeASuccess)
 TEST_F(RoundTakeTest, AFailedOrUnreadableReplyLeavesTheGameWithNothingCredited)
 {
     for (const char* body : {R"({"status":0,"msg":"Fail"})", R"({"status":"0.0","msg":"Fail"})",
-                             R"({"status":true,"winNumber":4})",
-                             R"({"status":true,"balance":1050,"winNumber":10})", "<html>"}) {
+                             R"({"status":true,"winNumber":4})", R"({"status":true,"balance":1050,"winNumber":10})",
+                             R"({"status":true,"balance":1.,"winNumber":4})", "<html>"}) {
         start_take();
         server.last_request("/api/take").reply_with_text(body);
         ASSERT_EQ(screen(), "lobby") << body;

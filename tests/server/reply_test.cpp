@@ -1,4 +1,6 @@
+#include "platform/desktop/curl_call.h"
 #include "server/reply.h"
+#include "tests/server/json_texts.h"
 #include "tests/support/testing.h"
 
 namespace orvanto {
@@ -70,6 +72,64 @@ TEST(Reply, IsOneJsonObject)
 {
     for (const char* body : {"", "null", "[]", "7", "{}{}", "<html>", R"({"status":true)"})
         EXPECT_THROW(Reply{body}, UnreadableReply) << body;
+}
+
+QByteArray bytes(std::string_view text)
+{
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+// The value stands between keys that are read, so that a reader that stops early or runs on is caught too.
+QByteArray in_a_good_reply(std::string_view value)
+{
+    return R"({"status":true,"version":"2.0","uid":17,"agent":)" + bytes(value) + R"(,"credit":5,"api_token":"T"})";
+}
+
+bool reads_whole(const QByteArray& body)
+{
+    try {
+        const Reply reply(body);
+        return reply.status().is_strictly(true) && reply.number("credit") == 5 && reply.text("api_token") == "T";
+    } catch (const UnreadableReply&) {
+        return false;
+    }
+}
+
+TEST(Reply, IsUnreadableWhereverJsonsGrammarIsBroken)
+{
+    for (const std::string_view value : json_texts::refused_values) {
+        EXPECT_THROW(Reply{bytes(value)}, UnreadableReply) << value;
+        EXPECT_THROW(Reply{in_a_good_reply(value)}, UnreadableReply) << value;
+    }
+    for (const std::string_view body : json_texts::refused_bodies)
+        EXPECT_THROW(Reply{bytes(body)}, UnreadableReply) << body;
+    for (const std::string_view number : json_texts::numbers_beyond_range)
+        EXPECT_THROW(Reply{in_a_good_reply(number)}, UnreadableReply) << number;
+}
+
+TEST(Reply, ReadsAllThatJsonsGrammarAllows)
+{
+    for (const std::string_view value : json_texts::sound_values)
+        EXPECT_TRUE(reads_whole(in_a_good_reply(value))) << value;
+
+    EXPECT_EQ(with("n", "2.5E-3").number("n"), 0.0025);
+    EXPECT_EQ(with("n", "-1.5e+300").number("n"), -1.5e300);
+    EXPECT_EQ(with("n", "1e-999").number("n"), 0);
+    EXPECT_EQ(with("n", "12345678901234567890123456789").number("n"), 12345678901234567890123456789.0);
+    EXPECT_EQ(with("", "7").number(""), 7);
+    EXPECT_EQ(with("t", R"("\ud83d\ude00 \u00E9\/\"\u0000")").text("t"),
+              QString::fromUtf8("\xf0\x9f\x98\x80 \xc3\xa9/\"\0", 10));
+    EXPECT_EQ(with("t", "\"caf\xc3\xa9\"").text("t"), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(Reply(R"({"n":1,"n":2})").number("n"), 2);
+}
+
+TEST(Reply, ReadsNestingAsDeepAsTheLargestBodyHolds)
+{
+    QByteArray body = R"({"status":true,"agent":)";
+    const qsizetype depth = (CurlCall::max_body_bytes - body.size() - 1) / 2;
+    body += QByteArray(depth, '[') + QByteArray(depth, ']') + '}';
+    ASSERT_EQ(body.size(), CurlCall::max_body_bytes);
+    EXPECT_TRUE(Reply(body).status().is_strictly(true));
 }
 
 TEST(Reply, ANumberIsFiniteAndAResultIsInRange)

@@ -80,6 +80,10 @@ TEST_F(Login, EveryFailureLeavesThePlayerFreeToTryAgain)
         {replying(good_reply_but("uid", "me")), ""},
         {replying(good_reply_but("credit", QJsonValue::Null)), ""},
         {[](const Request& login) { login.reply_with_text("[]"); }, ""},
+        {[](const Request& login) {
+             login.reply_with_text(R"({"status":"1","version":"2.0","uid":17,"credit":.5,"api_token":"T"})");
+         },
+         ""},
         {[](const Request& login) { login.fail(); }, "Network Error!!!"},
         {[](const Request& login) { login.fail(HttpOutcome::Kind::security_error); }, "Network Error!!!"},
     };

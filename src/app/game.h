@@ -26,6 +26,8 @@ struct RoundEntry {
     QString elapsed_key;
     bool sends_phpsessid = false;
     bool unreadable_start_ends_session = false;
+    // A start reply in which one of these holds anything but a list or null is unreadable, whatever its status.
+    QStringList list_keys;
     // Reads the game's own keys of an accepting start reply, or throws UnreadableReply.
     // The screen that it plans starts its round clock at `seconds_left`, which is 1 to `round_seconds`.
     std::function<ScreenPlan(const Reply&, int seconds_left)> read_start;

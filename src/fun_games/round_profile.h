@@ -19,6 +19,8 @@ struct ReplyKeys {
     QString last_result;
     QStringList start_histories;
     std::function<std::vector<Points>(const Reply&)> read_stakes;
+    // Those of the keys that `read_stakes` reads which hold lists.
+    QStringList start_stake_lists;
     // The result and take replies.
     QStringList histories{"history"};
     // Any reply: the bonus or the joker, if the game has one.

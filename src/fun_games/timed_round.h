@@ -133,6 +133,7 @@ RoundEntry round_entry(const RoundProfile& profile)
             .elapsed_key = profile.keys.elapsed,
             .sends_phpsessid = profile.start_carries_phpsessid,
             .unreadable_start_ends_session = profile.unreadable_start_ends_session,
+            .list_keys = profile.keys.start_histories + profile.keys.start_stake_lists,
             .read_start = [&profile](const Reply& reply, int seconds_left) {
                 return plan_screen<Kind>(profile.screen, read_start(profile, reply, seconds_left));
             }};

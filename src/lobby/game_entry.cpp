@@ -20,6 +20,8 @@ using StartReply = std::variant<std::monostate, HandOver, Refusal>;
 
 StartReply read_start(const Reply& reply, const RoundEntry& entry)
 {
+    for (const QString& key : entry.list_keys)
+        reply.require_list(key);
     if (reply.status().is_strictly(false))
         return Refusal{reply.text("message")};
     if (!reply.status().is_strictly(true))

@@ -10,7 +10,7 @@ constexpr int result_count = single_zero_wheel_order.size();
 
 RoundStart read_round_start(const Reply& reply, int seconds_left)
 {
-    return {.game_play = reply.text("game_play"), .history = reply.history("history"), .seconds_left = seconds_left};
+    return {.game_play = reply.text("game_play"), .history = reply.history(history_key), .seconds_left = seconds_left};
 }
 
 std::optional<Outcome> read_early_outcome(const Reply& reply)

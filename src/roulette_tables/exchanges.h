@@ -11,6 +11,7 @@ namespace orvanto::roulette {
 // The timed tables.
 
 constexpr auto elapsed_key = "time";
+constexpr auto history_key = "history";
 
 // The round that is running, as both the lobby's start reply and the table's own give it.
 struct RoundStart {

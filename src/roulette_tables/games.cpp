@@ -22,6 +22,7 @@ Game timed_game(const QString& button, const TableProfile& table, const RoundPro
                                 .round_seconds = round.round_seconds,
                                 .elapsed_key = elapsed_key,
                                 .unreadable_start_ends_session = true,
+                                .list_keys = {history_key},
                                 .read_start = read_start}};
 }
 

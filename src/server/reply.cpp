@@ -175,6 +175,11 @@ History Reply::history(const QString& key) const
     return history;
 }
 
+void Reply::require_list(const QString& key) const
+{
+    to_list(object_[key]);
+}
+
 std::optional<int> read_seconds_left(const Reply& reply, const QString& key, int round_seconds)
 {
     const std::optional<double> elapsed = reply.find_number(key);

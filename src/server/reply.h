@@ -74,6 +74,8 @@ public:
     std::vector<Points> amounts(const QString& key, std::size_t count) const;
     // A list, or empty where it is missing or null.
     History history(const QString& key) const;
+    // Throws unless there is a list, nothing or null under `key`.
+    void require_list(const QString& key) const;
 
 private:
     QJsonObject object_;

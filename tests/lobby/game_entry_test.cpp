@@ -1,5 +1,7 @@
 #include "tests/support/app_test.h"
 
+#include <QJsonDocument>
+
 namespace orvanto {
 namespace {
 
@@ -52,14 +54,35 @@ TEST_F(GameEntry, EachGameJoinsItsRoundUpToTheLastSecondAndNoLater)
     }
 }
 
+// A list key is read before the status, so that a reply that holds no list where one must be is unreadable whatever
+// its status says.
 TEST_F(GameEntry, AnUnreadableReplyStoresNothingAndForFourGamesEndsTheSession)
 {
-    for (const Entry& entry : entries) {
-        restart();
-        log_in(500);
-        enter(entry.button, {{"credit", 7}, {entry.elapsed_key, 0}, {entry.history_key, "1,2"}});
-        EXPECT_EQ(screen(), entry.screen_after_unreadable) << entry.screen;
-        EXPECT_EQ(session().game_balance, screen() == "lobby" ? 500 : 0) << entry.screen;
+    std::vector<std::pair<Entry, const char*>> lists;
+    for (const Entry& entry : entries)
+        lists.emplace_back(entry, entry.history_key);
+    const Entry& triple_chance = entries[3];
+    ASSERT_STREQ(triple_chance.screen, "triple_chance");
+    lists.emplace_back(triple_chance, "single_bets");
+    lists.emplace_back(triple_chance, "tripple_bets9");
+    for (const auto& [entry, list_key] : lists) {
+        for (const QJsonValue& status : {QJsonValue(true), QJsonValue(false), QJsonValue(1), QJsonValue("true")}) {
+            SCOPED_TRACE(QString("%1 %2 ").arg(entry.screen, list_key) +
+                         QJsonDocument(QJsonArray{status}).toJson(QJsonDocument::Compact));
+            restart();
+            log_in(500);
+            ask_for(entry.button)
+                .reply({{"status", status},
+                        {"message", "Closed today"},
+                        {"credit", 7},
+                        {entry.elapsed_key, 0},
+                        {list_key, "1,2"}});
+            EXPECT_EQ(screen(), entry.screen_after_unreadable);
+            EXPECT_EQ(session().game_balance, screen() == "lobby" ? 500 : 0);
+            if (screen() == "lobby") {
+                EXPECT_EQ(text_of("error_txt"), "");
+            }
+        }
     }
 }
 

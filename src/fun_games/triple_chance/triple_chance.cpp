@@ -26,6 +26,7 @@ const RoundProfile& profile()
                  .last_result = "tripple_win_position",
                  .start_histories = histories,
                  .read_stakes = read_stakes,
+                 .start_stake_lists = start_stake_lists(),
                  .histories = histories},
         .unreadable_start_ends_session = true,
         .ignores_unreadable_replies = true,

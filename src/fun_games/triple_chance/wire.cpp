@@ -35,6 +35,14 @@ std::vector<Points> read_stakes(const Reply& reply)
     return stakes;
 }
 
+QStringList start_stake_lists()
+{
+    QStringList keys;
+    for (const StakeList& list : stake_lists())
+        keys.append(list.start_key);
+    return keys;
+}
+
 Form write_stakes(std::span<const Points> stakes)
 {
     Form form;

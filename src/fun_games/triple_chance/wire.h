@@ -8,6 +8,8 @@ namespace orvanto::fun::triple {
 
 // Of a start reply. May throw UnreadableReply.
 std::vector<Points> read_stakes(const Reply& reply);
+// The keys of those lists in a start reply.
+QStringList start_stake_lists();
 // For a bet request.
 Form write_stakes(std::span<const Points> stakes);
 

@@ -34,8 +34,10 @@ void play(rig::Rig& rig, const GameGuide& game)
     } else if (rig.stage.focus()) {
         rig.tap_key(key_code::enter);
     } else {
-        for (const QString& control : game.staking)
-            click_any(rig, {control});
+        for (const QString& control : game.staking) {
+            if (!click_any(rig, {control}) && !game.zoom_out.isEmpty())
+                click_any(rig, {game.zoom_out});
+        }
         click_any(rig, {game.send});
     }
 }

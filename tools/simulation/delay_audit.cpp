@@ -89,9 +89,12 @@ void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply
     const auto is_sender = [&](const std::weak_ptr<Clip>& scene) {
         return !scene.owner_before(sender) && !sender.owner_before(scene);
     };
-    if (const auto call = std::ranges::find_if(calls_on_way_, is_sender); game && call != calls_on_way_.end())
+    const bool holds_betting = game && calls_that_hold_betting.contains(path);
+    if (const auto call = std::ranges::find_if(calls_on_way_, is_sender); holds_betting && call != calls_on_way_.end())
         calls_on_way_.erase(call);
     const bool reaches_screen = sender.lock().get() == &rig_.stage.scene();
+    if (game && reaches_screen && path == "/api/bet" && reply["status"] == "fail")
+        refused_round_ends_by_ = rig_.now() + game->round_length;
     if (game && reaches_screen && path == "/api/win" && reply["status"] == true) {
         std::int64_t& newest = newest_result_[request.field("game_id")];
         newest = std::max(newest, round_ended_near(answered_at, *game));
@@ -124,7 +127,7 @@ void DelayAudit::follow_screen(const QString& cause)
 void DelayAudit::check_bet_is_possible(Duration passed)
 {
     const GameGuide* game = guide_to(rig_);
-    const bool is_kept = game && !game->take.isEmpty() && !has_calls_on_way() &&
+    const bool is_kept = game && !game->take.isEmpty() && !has_calls_on_way() && rig_.now() > refused_round_ends_by_ &&
                          rig_.text_of(game->total).toDouble() == 0 && !rig_.control(game->take).is_playing() &&
                          rig_.session().game_balance >= smallest_stake;
     kept_from_betting_ = is_kept ? kept_from_betting_ + passed : Duration{};

@@ -36,6 +36,8 @@ private:
     std::vector<std::weak_ptr<Clip>> calls_on_way_;
     // How long the player has been kept from betting, with nothing on its way that could explain it.
     Duration kept_from_betting_{};
+    // After a bet refused with "fail" the round takes only that bet again, and no new stake once it is cancelled.
+    Moment refused_round_ends_by_;
 };
 
 } // namespace orvanto::simulation

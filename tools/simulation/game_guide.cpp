@@ -37,6 +37,7 @@ GameGuide triple_chance()
     GameGuide guide = fun_game("triple_chance", "Btn_tripleChance", "tripple_", {"tripple_fun_coin_2", "single_7"});
     guide.round = 120s;
     guide.has_hidden_stakes = true;
+    guide.zoom_out = "tripple_click";
     return guide;
 }
 

@@ -23,6 +23,8 @@ struct GameGuide {
     QString take;
     // The board shows only some of its stakes at a time.
     bool has_hidden_stakes = false;
+    // What puts back a board that lies over the one staked on.
+    QString zoom_out;
 };
 
 const std::vector<GameGuide>& game_guides();

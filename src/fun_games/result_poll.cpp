@@ -34,6 +34,7 @@ void ResultPoll::stop()
 
 void ResultPoll::ask(int sends_left)
 {
+    ++requests_sent_;
     visit_.server.send(
         win_call(profile_, visit_.session), [this](const Reply& reply) { return read_win(profile_, reply); },
         [this, series = series_](const WinReply& reply) {

@@ -17,6 +17,8 @@ public:
     // A poll brings at most one result, and ends the one before: a reply still on its way is dropped.
     void start();
     void stop();
+    // All the result requests that have gone out, of every poll.
+    int requests_sent() const { return requests_sent_; }
 
 private:
     void ask(int sends_left);
@@ -30,6 +32,7 @@ private:
     Task give_up_;
     Timer win_wait_;
     int series_ = 0;
+    int requests_sent_ = 0;
 };
 
 } // namespace orvanto::fun

@@ -149,13 +149,15 @@ void TimedRound::ask_result()
     poll_.start();
 }
 
-// The server pays on what it holds: the stakes that it accepted, and perhaps those whose verdict is still on its way.
+// The server pays on what it holds: the stakes that it accepted. Those whose acceptance is still on its way, or came
+// only after the result was asked for, it may or may not have held when it answered.
 bool TimedRound::bears_out(const RoundResult& result) const
 {
     const std::optional<Points> on_the_board = game_.expected_win(result);
     if (!on_the_board)
         return true;
-    if (bet_ == Bet::in_flight)
+    const bool accepted_since_asking = bet_ == Bet::accepted && results_asked_at_acceptance_ == poll_.requests_sent();
+    if (bet_ == Bet::in_flight || accepted_since_asking)
         return result.win_amount == *on_the_board || result.win_amount == 0;
     return result.win_amount == (bet_ == Bet::accepted ? *on_the_board : 0);
 }
@@ -279,6 +281,7 @@ void TimedRound::press_take()
     put_gift_box_away();
     if (!may_take())
         return;
+    rounds_ended_at_take_ = rounds_ended_;
     take_.start(won_amount_);
     game_.take_started();
 }
@@ -286,7 +289,10 @@ void TimedRound::press_take()
 void TimedRound::complete_take(const TakeReply& reply)
 {
     visit_.session.game_balance = reply.balance;
-    game_play_ = reply.game_play.value_or(game_play_);
+    // The reply names the round that ran when the server answered. Rounds that have ended here since the press are
+    // counted on: a bet that names a round still to come can be put right, one that names a drawn round cannot.
+    if (reply.game_play)
+        game_play_ = *reply.game_play + (rounds_ended_ - rounds_ended_at_take_);
     won_amount_ = 0;
     controls_.total_won.set_text("0");
     game_rotation_wait_ = false;

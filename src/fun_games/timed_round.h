@@ -98,6 +98,7 @@ private:
     StakeLedger stakes_;
     Bet bet_;
     int bets_sent_ = 0;
+    int results_asked_at_acceptance_ = 0;
     // The totals of bets whose rounds were settled before their replies came, by the order in which they went out.
     std::map<int, Points> played_unconfirmed_;
     Points coin_value_;
@@ -110,6 +111,7 @@ private:
     int time_remaining_;
     int time_fix_ = 0;
     int rounds_ended_ = 0;
+    int rounds_ended_at_take_ = 0;
     double game_play_;
 
     ResultPoll poll_;

@@ -153,6 +153,7 @@ void TimedRound::complete_bet(int bet, BetVerdict verdict)
         if (stakes_.total() == 0)
             return controls_.say(profile_.texts.accepted_without_stake);
         bet_ = Bet::accepted;
+        results_asked_at_acceptance_ = poll_.requests_sent();
         lock_chips(true);
         return controls_.say("Your Bet has been Accepted");
     case BetVerdict::failed:

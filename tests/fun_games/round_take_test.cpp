@@ -74,7 +74,7 @@ TEST_F(RoundTakeTest, ATakeRoundsLaterEndsTheWaitAndRejoinsTheRunningRound)
     const Request request = server.last_request("/api/bet");
     EXPECT_EQ(request.field("bet_values"), "[0,0,0,5,0,0,0,0,0,0]");
     EXPECT_EQ(request.field("current_balance"), "1190");
-    EXPECT_EQ(request.field("game_play"), "77");
+    EXPECT_EQ(request.field("game_play"), "78") << "the round that ended while the take was on its way is counted on";
 }
 
 TEST_F(RoundTakeTest, ThePreviousBetCostsWhatItPutsOnTheBoard)

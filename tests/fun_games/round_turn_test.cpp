@@ -94,6 +94,27 @@ TEST_F(RoundTurnTest, ARoundGivenUpAtTheNextResultRequestTakesItsBetAlong)
     }
 }
 
+TEST_F(RoundTurnTest, AStakeAcceptedOnlyAfterTheResultWasAskedForMayBeLeftOutOfIt)
+{
+    for (const bool is_accepted_before_asking : {false, true}) {
+        SCOPED_TRACE(is_accepted_before_asking);
+        join(15);
+        stake(7, 5);
+        click("fortune_bet_ok_btn");
+        const Request held_back = server.only_request("/api/bet");
+        if (is_accepted_before_asking)
+            held_back.reply({{"status", true}});
+        run_to(5);
+        if (!is_accepted_before_asking)
+            held_back.reply({{"status", true}});
+        draw(7);
+        EXPECT_EQ(screen(), is_accepted_before_asking ? "lobby" : "fun_target");
+        if (screen() == "fun_target")
+            click("fortune_exit_btn");
+        server.forget_requests();
+    }
+}
+
 TEST_F(RoundTurnTest, ATakeReplyAtTheTurnSeesTheNewRound)
 {
     join_with_win(3);

@@ -3,7 +3,16 @@
 
 #include "server/number_text.h"
 
+#include <map>
+#include <vector>
+
 namespace orvanto {
+
+// A fun game's bet that was still on its way when its visit ended. A visit of the same round may find it held.
+struct BetOnItsWay {
+    double game_play = 0;
+    std::vector<Points> stakes;
+};
 
 struct Session {
     static inline const QString dev = "2";
@@ -21,6 +30,8 @@ struct Session {
     Points game_balance = 0;
     // The chip that a roulette table returns to when its remove mode ends.
     Points last_coin_val = 0;
+    // By game id.
+    std::map<QString, BetOnItsWay> bets_on_their_way;
 
     // The name and the user id stay until the next login overwrites them.
     void end()
@@ -28,6 +39,7 @@ struct Session {
         api.clear();
         game_balance = 0;
         last_coin_val = 0;
+        bets_on_their_way.clear();
     }
 };
 

@@ -28,8 +28,12 @@ public:
     virtual void time_is_up(bool bet_sent) = 0;
     // The stakes as the bet request carries them.
     virtual Form stake_fields() const = 0;
-    // For a game that checks the server's figure: any other win leaves the game.
-    virtual std::optional<Points> expected_win(const RoundResult& /*result*/) const { return std::nullopt; }
+    // For a game that checks the server's figure, what `stakes` in wire order win: any other win leaves the game.
+    virtual std::optional<Points> expected_win(const RoundResult& /*result*/,
+                                               const std::vector<Points>& /*stakes*/) const
+    {
+        return std::nullopt;
+    }
 
     // The spin.
 

@@ -2,6 +2,8 @@
 
 #include "fun_games/clock_correction.h"
 
+#include <algorithm>
+
 namespace orvanto::fun {
 
 TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart start, RoundControls controls,
@@ -28,6 +30,9 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
              .still_untaken = [this] { game_.take_undone(); },
              .give_up = [this] { leave(); }})
 {
+    const auto on_its_way = visit.session.bets_on_their_way.extract(profile.game_id);
+    if (on_its_way && on_its_way.mapped().game_play == start_.game_play && start_.total_bet == 0)
+        earlier_bet_ = on_its_way.mapped();
     for (const ChipControl& chip : controls_.chips)
         chip.clip->on(Pointer::click, [this, value = chip.value] { choose_chip(value); });
     controls_.bet_ok.on(Pointer::click, [this] { press_bet_ok(); });
@@ -150,16 +155,29 @@ void TimedRound::ask_result()
 }
 
 // The server pays on what it holds: the stakes that it accepted. Those whose acceptance is still on its way, or came
-// only after the result was asked for, it may or may not have held when it answered.
+// only after the result was asked for, and a bet that an earlier visit left on its way, it may or may not have held
+// when it answered.
 bool TimedRound::bears_out(const RoundResult& result) const
 {
-    const std::optional<Points> on_the_board = game_.expected_win(result);
-    if (!on_the_board)
-        return true;
+    const std::vector<Points>& on_the_board = stakes_.values();
+    std::vector<std::vector<Points>> holdings;
     const bool accepted_since_asking = bet_ == Bet::accepted && results_asked_at_acceptance_ == poll_.requests_sent();
-    if (bet_ == Bet::in_flight || accepted_since_asking)
-        return result.win_amount == *on_the_board || result.win_amount == 0;
-    return result.win_amount == (bet_ == Bet::accepted ? *on_the_board : 0);
+    if (bet_ != Bet::accepted || accepted_since_asking)
+        holdings.emplace_back(on_the_board.size(), 0);
+    if (bet_ != Bet::unsent)
+        holdings.push_back(on_the_board);
+    if (earlier_bet_ && earlier_bet_->game_play == game_play_) {
+        for (std::size_t i = 0, without_it = holdings.size(); i < without_it; ++i) {
+            std::vector<Points> with_it = holdings[i];
+            for (std::size_t spot = 0; spot < with_it.size(); ++spot)
+                with_it[spot] = add_points(with_it[spot], earlier_bet_->stakes[spot]);
+            holdings.push_back(std::move(with_it));
+        }
+    }
+    return std::ranges::any_of(holdings, [&](const std::vector<Points>& held) {
+        const std::optional<Points> win = game_.expected_win(result, held);
+        return !win || *win == result.win_amount;
+    });
 }
 
 void TimedRound::store_result(const RoundResult& result)
@@ -324,6 +342,8 @@ void TimedRound::leave()
 {
     if (bet_ == Bet::unsent)
         stakes_.remove_all();
+    if (bet_ == Bet::in_flight)
+        visit_.session.bets_on_their_way[profile_.game_id] = {game_play_, stakes_.values()};
     if (profile_.sounds.stop_on_leaving)
         visit_.sounds.stop_all();
     visit_.show_lobby();

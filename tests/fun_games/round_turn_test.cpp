@@ -115,6 +115,25 @@ TEST_F(RoundTurnTest, AStakeAcceptedOnlyAfterTheResultWasAskedForMayBeLeftOutOfI
     }
 }
 
+TEST_F(RoundTurnTest, ABetThatAnEarlierVisitLeftOnItsWayMayBeHeldInTheSameRound)
+{
+    for (const bool is_same_round : {true, false}) {
+        SCOPED_TRACE(is_same_round);
+        join(20);
+        stake(7, 5);
+        click("fortune_bet_ok_btn");
+        click("fortune_exit_btn");
+        join(15, {{"game_play", is_same_round ? 40 : 41}});
+        bet(4, 1);
+        run_to(5);
+        draw(7, 50);
+        EXPECT_EQ(screen(), is_same_round ? "fun_target" : "lobby");
+        if (screen() == "fun_target")
+            click("fortune_exit_btn");
+        server.forget_requests();
+    }
+}
+
 TEST_F(RoundTurnTest, ATakeReplyAtTheTurnSeesTheNewRound)
 {
     join_with_win(3);

@@ -97,9 +97,9 @@ private:
 
     Form stake_fields() const override { return {{"bet_values", json_array(round_.stakes().values())}}; }
 
-    std::optional<Points> expected_win(const RoundResult& result) const override
+    std::optional<Points> expected_win(const RoundResult& result, const std::vector<Points>& stakes) const override
     {
-        return win_of(round_.stakes()[result.number], result.multiplier.value_or(1));
+        return win_of(stakes[result.number], result.multiplier.value_or(1));
     }
 
     void start_spin(const RoundResult& /*result*/) override

@@ -52,7 +52,7 @@ int winning_number(Board board, int result)
     return result % board_rules[board].number_count;
 }
 
-Points win_of(const StakeLedger& stakes, int result)
+Points win_of(const std::vector<Points>& stakes, int result)
 {
     Points win = 0;
     for (const Board board : all_boards)

@@ -51,7 +51,7 @@ Points bet_limit(SpotIndex spot);
 QString label_of(Board board, int number);
 
 int winning_number(Board board, int result);
-Points win_of(const StakeLedger& stakes, int result);
+Points win_of(const std::vector<Points>& stakes, int result);
 
 // What one press stakes on.
 struct Group {

@@ -95,9 +95,9 @@ private:
 
     Form stake_fields() const override { return write_stakes(round_.stakes().values()); }
 
-    std::optional<Points> expected_win(const RoundResult& result) const override
+    std::optional<Points> expected_win(const RoundResult& result, const std::vector<Points>& stakes) const override
     {
-        return win_of(round_.stakes(), result.number);
+        return win_of(stakes, result.number);
     }
 
     void start_spin(const RoundResult& result) override

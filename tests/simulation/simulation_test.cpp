@@ -29,9 +29,10 @@ TEST_P(Simulation, FindsNoDefectOnAnyOfTheNineScreens)
 
 INSTANTIATE_TEST_SUITE_P(Batches, Simulation, testing::Range<std::uint64_t>(0, 8));
 
-// Each a run of 40 minutes.
-constexpr std::array<std::uint64_t, 24> delayed_seeds{0,  1,  2,  4,  6,  7,  8,  9,  10, 11, 12, 13,
-                                                      14, 15, 17, 18, 20, 21, 25, 26, 27, 30, 31, 32};
+// Each a run of 40 minutes. The last six meet replies that cross the turn of a round in the ways that once led a game
+// astray: a late bet reply, a press of bet OK during the spin, a take reply at the turn.
+constexpr std::array<std::uint64_t, 24> delayed_seeds{0,  1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  11,
+                                                      12, 13, 14, 15, 16, 17, 49, 53, 117, 202, 230, 333};
 constexpr std::size_t delayed_seeds_per_batch = 6;
 
 class DelayedSimulation : public testing::TestWithParam<std::size_t> {};

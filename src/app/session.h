@@ -8,7 +8,7 @@
 
 namespace orvanto {
 
-// A fun game's bet that was still on its way when its visit ended. A visit of the same round may find it held.
+// A fun game's bet that was still on its way when its visit ended. A later visit may find it held.
 struct BetOnItsWay {
     double game_play = 0;
     std::vector<Points> stakes;

@@ -31,7 +31,7 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
              .give_up = [this] { leave(); }})
 {
     const auto on_its_way = visit.session.bets_on_their_way.extract(profile.game_id);
-    if (on_its_way && on_its_way.mapped().game_play == start_.game_play && start_.total_bet == 0)
+    if (on_its_way && on_its_way.mapped().game_play >= start_.game_play && start_.total_bet == 0)
         earlier_bet_ = on_its_way.mapped();
     for (const ChipControl& chip : controls_.chips)
         chip.clip->on(Pointer::click, [this, value = chip.value] { choose_chip(value); });
@@ -166,7 +166,7 @@ bool TimedRound::bears_out(const RoundResult& result) const
         holdings.emplace_back(on_the_board.size(), 0);
     if (bet_ != Bet::unsent)
         holdings.push_back(on_the_board);
-    if (earlier_bet_ && earlier_bet_->game_play == game_play_) {
+    if (earlier_bet_ && game_play_ <= earlier_bet_->game_play) {
         for (std::size_t i = 0, without_it = holdings.size(); i < without_it; ++i) {
             std::vector<Points> with_it = holdings[i];
             for (std::size_t spot = 0; spot < with_it.size(); ++spot)

@@ -98,7 +98,8 @@ private:
     StakeLedger stakes_;
     Bet bet_;
     int bets_sent_ = 0;
-    // An earlier visit's bet on this round, which the server may hold though the start reply could not say so.
+    // An earlier visit's bet on this round or a later one, which the server may hold though the start reply could not
+    // say so: the id that a bet carries may run one round ahead after a take reply that crossed a turn.
     std::optional<BetOnItsWay> earlier_bet_;
     int results_asked_at_acceptance_ = 0;
     // The totals of bets whose rounds were settled before their replies came, by the order in which they went out.

@@ -115,19 +115,24 @@ TEST_F(RoundTurnTest, AStakeAcceptedOnlyAfterTheResultWasAskedForMayBeLeftOutOfI
     }
 }
 
-TEST_F(RoundTurnTest, ABetThatAnEarlierVisitLeftOnItsWayMayBeHeldInTheSameRound)
+TEST_F(RoundTurnTest, ABetThatAnEarlierVisitLeftOnItsWayMayBeHeldInTheRoundThatItNames)
 {
-    for (const bool is_same_round : {true, false}) {
-        SCOPED_TRACE(is_same_round);
-        join(20);
+    struct Case {
+        int named_round;
+        int visited_round;
+        const char* screen;
+    };
+    for (const Case& row : {Case{40, 40, "fun_target"}, Case{41, 40, "fun_target"}, Case{40, 41, "lobby"}}) {
+        SCOPED_TRACE(row.named_round - row.visited_round);
+        join(20, {{"game_play", row.named_round}});
         stake(7, 5);
         click("fortune_bet_ok_btn");
         click("fortune_exit_btn");
-        join(15, {{"game_play", is_same_round ? 40 : 41}});
+        join(15, {{"game_play", row.visited_round}});
         bet(4, 1);
         run_to(5);
         draw(7, 50);
-        EXPECT_EQ(screen(), is_same_round ? "fun_target" : "lobby");
+        EXPECT_EQ(screen(), row.screen);
         if (screen() == "fun_target")
             click("fortune_exit_btn");
         server.forget_requests();

@@ -47,7 +47,12 @@ void Timer::every(Duration interval, Task task)
 
 void Timer::every_frame(Task task)
 {
-    repeat_at(frame_after(time_.now()), frame_interval, std::move(task));
+    every_frame_after(time_.now(), std::move(task));
+}
+
+void Timer::every_frame_after(Moment moment, Task task)
+{
+    repeat_at(frame_after(moment), frame_interval, std::move(task));
 }
 
 void Timer::stop()
@@ -60,13 +65,21 @@ void Timer::stop()
 void Timer::repeat_at(Moment due, Duration interval, Task task)
 {
     stop();
+    next_beat_ = due;
+    interval_ = interval;
     // The same task comes back each time, so that a beat allocates nothing.
-    ticket_ = time_.at(due, [this, due, interval, task = std::move(task)]() mutable {
-        const auto beats_missed = (time_.now() - due) / interval;
-        due += (beats_missed + 1) * interval;
-        ticket_ = time_.again_at(due);
+    ticket_ = time_.at(due, [this, task = std::move(task)] {
+        const auto beats_missed = (time_.now() - next_beat_) / interval_;
+        next_beat_ += (beats_missed + 1) * interval_;
+        ticket_ = time_.again_at(next_beat_);
         task();
     });
+}
+
+void Timer::move_next_beat(Moment due)
+{
+    next_beat_ = due;
+    ticket_ = time_.again_at(due);
 }
 
 RoundClock::RoundClock(TimeScope& time, std::function<void(int)> on_tick, Task on_end)

@@ -23,6 +23,10 @@ public:
     // Beats that are missed while the app is stalled are dropped, not made up for in a burst.
     void every(Duration interval, Task task);
     void every_frame(Task task);
+    // From the first display frame that begins later than `moment`.
+    void every_frame_after(Moment moment, Task task);
+    // Only from within a beat of its own: the next beat comes at `due`, and the beats go on from there.
+    void move_next_beat(Moment due);
 
     void stop();
     bool is_running() const { return ticket_.has_value(); }
@@ -32,6 +36,8 @@ private:
 
     TimeScope& time_;
     std::optional<Ticket> ticket_;
+    Moment next_beat_;
+    Duration interval_{};
 };
 
 // Counts a round's seconds down without drifting: tick k is due k seconds after the start, and none is ever dropped.

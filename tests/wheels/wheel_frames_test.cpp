@@ -122,26 +122,35 @@ TEST(WheelFrames, TheSpinsWheelWaitsAndLandsWithoutAllocating)
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
+TEST(WheelFrames, TheSpinsWheelWaitsWithoutAllocatingWhileTheLastWinningChipsFly)
+{
+    Player player;
+    player.click("Btn_rlt_spin");
+    player.server.last_request("/api/init").reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", 5}});
+    player.click_all({"coin11", "pt17", "rltGrn_spin_spin_btn"});
+    player.server.last_request("/api/bet").reply({{"status", true}, {"win_position", 17}, {"won", 70}});
+    player.advance_until([&] { return !player.text_of("winval_timer_txt").isEmpty(); }, 20s);
+    player.advance_until([&] { return player.server.count("/api/init") == 2; });
+    player.server.last_request("/api/init").reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", 6}});
+    player.click_all({"pt17", "rltGrn_spin_spin_btn"});
+    player.skip_first_frame();
+    EXPECT_EQ(player.allocations_in_frames(30), 0);
+}
+
 TEST(WheelFrames, TheFunGamesWheelsTurnWithoutAllocating)
 {
     struct Case {
         QString button;
         QString elapsed_key;
         std::chrono::seconds round;
-        QString zoom_off; // empty where the wheel has no zoom
         QJsonObject result;
         int spin_calls; // the last of which stops the wheel and settles the round
     };
     for (const Case& game : std::vector<Case>{
-             {"Btn_funrlt_am",
-              "roulette_time",
-              60s,
-              "roulWheelZoom",
-              {{"winNumber", 37}, {"roulette_bot_rotation", 30}},
-              118},
-             {"Btn_funrlt_eu", "roulette_time", 60s, "", {{"winNumber", 7}, {"roulette_bot_rotation", 30}}, 118},
-             {"Btn_funtarget", "fortune_time", 60s, "", {{"winNumber", 7}, {"fortune_joker", 2}}, 121},
-             {"Btn_tripleChance", "tripple_time", 120s, "wheelZoom_ONbtn", {{"winNumber", 123}}, 167},
+             {"Btn_funrlt_am", "roulette_time", 60s, {{"winNumber", 37}, {"roulette_bot_rotation", 30}}, 118},
+             {"Btn_funrlt_eu", "roulette_time", 60s, {{"winNumber", 7}, {"roulette_bot_rotation", 30}}, 118},
+             {"Btn_funtarget", "fortune_time", 60s, {{"winNumber", 7}, {"fortune_joker", 2}}, 121},
+             {"Btn_tripleChance", "tripple_time", 120s, {{"winNumber", 123}}, 167},
          }) {
         SCOPED_TRACE(game.button);
         Player player;
@@ -149,9 +158,6 @@ TEST(WheelFrames, TheFunGamesWheelsTurnWithoutAllocating)
         player.enter(
             game.button,
             {{"credit", 1000}, {game.elapsed_key, static_cast<int>((game.round - left).count())}, {"game_play", 7}});
-        // The zoom is a tween of the wheel's holder, not the wheel's own frame work.
-        if (!game.zoom_off.isEmpty())
-            player.click(game.zoom_off);
 
         Moment round_end = player.now() + left;
         for (int spin = 1; spin <= 2; ++spin) {

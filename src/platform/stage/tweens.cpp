@@ -33,7 +33,8 @@ void Tweens::start(Clip& clip, Tween tween)
     motion.start_position = clip.position();
     motion.start_scale = clip.scale();
     motion.tween = std::move(tween);
-    motion.timer.once_at(frame_after(motion.start), [this, key = &clip] { step(key); });
+    // Armed once for the whole tween, so that its frames allocate nothing.
+    motion.timer.every_frame_after(motion.start, [this, key = &clip] { step(key); });
 }
 
 void Tweens::kill(const Clip& clip)
@@ -59,8 +60,12 @@ void Tweens::step(const Clip* key)
     if (tween.scale)
         clip->set_scale(between(motion.start_scale, *tween.scale, share));
 
-    if (now < end)
-        return motion.timer.once_at(std::min(frame_after(now), end), [this, key] { step(key); });
+    if (now < end) {
+        // The last step comes at the end itself, not at the frame after it.
+        if (frame_after(now) > end)
+            motion.timer.move_next_beat(end);
+        return;
+    }
     const Task on_done = tween.on_done;
     motions_.erase(key);
     if (on_done)

@@ -24,8 +24,10 @@ Call start_request(const Session& session, const QString& game_id)
     return {"/api/start", {{"uid", number_text(session.login_uid)}, {"game_id", game_id}}};
 }
 
+// A history that is no list makes the whole reply unreadable, whatever its status says.
 StartReply read_start_reply(const Reply& reply, int round_seconds)
 {
+    reply.require_list(history_key);
     if (!reply.status().is_strictly(true))
         return {.refused = reply.status().is_strictly(false)};
 
@@ -61,6 +63,7 @@ Call win_request(const Session& session, const QString& game_id)
 
 WinReply read_win_reply(const Reply& reply)
 {
+    reply.require_list(history_key);
     if (reply.status().is_text("wait"))
         return {.verdict = WinReply::Verdict::wait};
     if (!reply.status().is_true())

@@ -175,6 +175,8 @@ TEST(TimedTable, EachEndingOfEachRequestLeadsWhereItShould)
           {R"({"status":0})", "playing"},
           {R"({"status":true,"time":10})", panel},
           {R"({"status":true,"time":10,"credit":1,"history":"1,2"})", panel},
+          {R"({"status":0,"history":"1,2"})", panel},
+          {R"({"status":"true","history":5})", panel},
           io_error(panel),
           security_error(panel)}},
         {"/api/bet",
@@ -187,6 +189,7 @@ TEST(TimedTable, EachEndingOfEachRequestLeadsWhereItShould)
          {{R"({"status":1,"credit":1,"winNumber":"36"})", "playing"},
           {R"({"status":"true","credit":1,"winNumber":36})", "lobby"},
           {R"({"status":true,"credit":1,"winNumber":37})", "lobby"},
+          {R"({"status":"wait","history":5})", "lobby"},
           io_error(panel),
           security_error("lobby")}},
     };

@@ -104,8 +104,8 @@ TableView::TableView(Clip& scene, const TableProfile& profile, const QStringList
     , history_page(pages.add<HistoryPage>(profile.names.prefix + "history_pannel", veil_))
     , above_pages(scene.add())
     , flying_chips(scene.add())
-    , network_error(
-          add_failure_panel("roulette_networkerror", "Network Error", "The game could not go on with the game server."))
+    , network_error(add_failure_panel("roulette_networkerror", "Game Interrupted",
+                                      "The game could not go on with the game server."))
 {
     tip.set_frames(dolly(tip_radius));
     tip.play();

@@ -156,22 +156,16 @@ TEST_F(Login, ALateKeyringOverwritesNothingAndMayOutliveTheScreen)
 TEST_F(Login, ALoginSentBeforeTheKeyringAnswersLeavesTheRememberedPasswordAsItWas)
 {
     remember_a_login();
-    for (const QString& typed : QStringList{"", "new"}) {
-        SCOPED_TRACE(typed.toStdString());
-        restart();
-        advance(1s); // past a double click with the press that came before
-        if (!typed.isEmpty())
-            fill_in("password_txt", typed);
-        click("submit_btn");
-        EXPECT_EQ(server.last_request("/api/login").field("password"), typed);
-        EXPECT_THAT(stores.flushed["orvanto_remember"],
-                    ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
-        EXPECT_EQ(keyring.password, "secret");
+    restart();
+    advance(1s); // past a double click with the press that came before
+    click("submit_btn");
+    EXPECT_EQ(server.last_request("/api/login").field("password"), "");
+    EXPECT_THAT(stores.flushed["orvanto_remember"], ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
+    EXPECT_EQ(keyring.password, "secret");
 
-        server.last_request("/api/login").fail();
-        keyring.answer();
-        EXPECT_EQ(text_of("password_txt"), "");
-    }
+    server.last_request("/api/login").fail();
+    keyring.answer();
+    EXPECT_EQ(text_of("password_txt"), "");
     restart();
     keyring.answer();
     EXPECT_EQ(text_of("password_txt"), "secret");
@@ -192,6 +186,46 @@ TEST_F(Login, ALoginSentBeforeTheKeyringAnswersLeavesTheRememberedPasswordAsItWa
     click("remember_btn");
     click("submit_btn");
     EXPECT_EQ(keyring.password, " ");
+}
+
+TEST_F(Login, TheRememberedPasswordIsSavedOverOnlyByOneThatWasTypedOrRead)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> before_the_press;
+        const char* remembered_after;
+    };
+    const std::vector<Case> cases{
+        {"typed before the keyring answered", [this] { fill_in("password_txt", "new"); }, "new"},
+        {"the keyring could not be read", [this] { std::exchange(keyring.reader, {})(std::nullopt); }, "secret"},
+        {"the name was changed before the keyring answered",
+         [this] {
+             fill_in("username_txt", "asha");
+             keyring.answer();
+         },
+         "secret"},
+        {"pressed again after a failed login",
+         [this] {
+             keyring.answer();
+             click("submit_btn");
+             server.last_request("/api/login").fail();
+             advance(1s);
+         },
+         "secret"},
+        {"read and sent", [this] { keyring.answer(); }, "secret"},
+    };
+    remember_a_login();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        keyring.password = "secret";
+        restart();
+        advance(1s);
+        row.before_the_press();
+        click("submit_btn");
+        EXPECT_THAT(stores.flushed["orvanto_remember"],
+                    ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
+        EXPECT_EQ(keyring.password, row.remembered_after);
+    }
 }
 
 TEST_F(Login, APasswordFoundInTheLocalStoreMovesToTheKeyring)

@@ -118,8 +118,9 @@ bool Status::is_numerically_false() const
 
 Reply::Reply(const QByteArray& body)
 {
-    // The parser takes a NUL byte for the end of the text, and JSON has no place for one.
-    if (body.contains('\0'))
+    // The parser takes a NUL byte for the end of the text, and JSON has no place for one. It also passes over a byte
+    // order mark, which no JSON text sent over a network may begin with.
+    if (body.contains('\0') || body.startsWith("\xEF\xBB\xBF"))
         throw UnreadableReply();
     const Json document = Json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
     if (!document.is_object())

@@ -37,9 +37,16 @@ constexpr std::string_view refused_values[]{
     // Nothing at all
     ""sv, " "sv};
 
-// Whole bodies that are no single JSON text, though each begins as a good object.
+// Whole bodies that are no single JSON text, though each holds a good object.
 constexpr std::string_view refused_bodies[]{
-    "{}{}"sv, "{} x"sv, "{}]"sv, "{}\0"sv, "{\"status\":true}\0"sv, "{\"status\":true},"sv, "\0{}"sv,
+    "{}{}"sv,
+    "{} x"sv,
+    "{}]"sv,
+    "{}\0"sv,
+    "{\"status\":true}\0"sv,
+    "{\"status\":true},"sv,
+    "\0{}"sv,
+    "\xEF\xBB\xBF{\"status\":true}"sv,
 };
 
 // Numbers that JSON's grammar allows and no 64-bit real holds. JSON leaves the range of numbers to the reader, and

@@ -1,5 +1,6 @@
 #include "tools/simulation/faulty_wire.h"
 
+#include "practice_server/games.h"
 #include "practice_server/refusal.h"
 
 #include <QJsonArray>
@@ -16,6 +17,19 @@ QByteArray turned_down()
 {
     const QJsonObject reply = practice::refusal("This round takes no more bets", {.status = "fail"});
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+// A bet of a game that stays after a refusal with "fail", and keeps the refused stakes to send again.
+bool keeps_refused_stakes(const rig::Request& request)
+{
+    if (request.path() != "/api/bet")
+        return false;
+    const QByteArray game_id = request.field("game_id").toUtf8();
+    for (const practice::TimedGame& game : practice::timed_games()) {
+        if (game.id == game_id)
+            return game.verdicts.bad_bet.status == "fail";
+    }
+    return false;
 }
 
 } // namespace
@@ -93,15 +107,14 @@ FaultyWire::Journey FaultyWire::faulty_journey()
     return journey;
 }
 
-// Often past a round's turn. A stake that the triple chance is refused with "fail" stays on its board to be sent
-// again, which only a bet that the server turns down brings about: one in four of them is.
+// Often past a round's turn. A stake refused with "fail" stays on its board to be sent again, which only a bet that the
+// server turns down brings about: one in four of them is.
 FaultyWire::Journey FaultyWire::delayed_journey(const rig::Request& request)
 {
     const std::chrono::milliseconds scales[]{20ms, 2s, 10s, 30s};
     const Journey journey{.there = dice_.up_to(dice_.pick(scales)),
                           .back = dice_.up_to(dice_.pick(scales)),
-                          .is_turned_down =
-                              request.path() == "/api/bet" && request.field("game_id") == "17" && dice_.one_in(4)};
+                          .is_turned_down = keeps_refused_stakes(request) && dice_.one_in(4)};
     if (journey.there + journey.back > 10s)
         ++faults_["calls held over 10 s"];
     if (journey.is_turned_down)

@@ -8,13 +8,29 @@ using testing::ElementsAre;
 
 class RoundTurnTest : public TargetTest {
 protected:
-    // 5 on number 3 is sent with 15 seconds left, and its reply is held back past the round's settlement.
-    Request settle_under_a_bet_in_flight(int number, Points win = 0)
+    // 5 on `staked` is sent with 15 seconds left, and its reply is held back.
+    Request send_held_back(int staked)
     {
         join(15);
-        stake(3, 5);
+        stake(staked, 5);
         click("fortune_bet_ok_btn");
-        const Request held_back = server.only_request("/api/bet");
+        return server.last_request("/api/bet");
+    }
+
+    // Runs to the tick with `seconds_left`, and has the held-back bet accepted just before it or just after.
+    void run_to_with_acceptance(int seconds_left, const Request& held_back, bool is_accepted_before)
+    {
+        if (is_accepted_before)
+            held_back.reply({{"status", true}});
+        run_to(seconds_left);
+        if (!is_accepted_before)
+            held_back.reply({{"status", true}});
+    }
+
+    // The same on number 3, held back past the round's settlement.
+    Request settle_under_a_bet_in_flight(int number, Points win = 0)
+    {
+        const Request held_back = send_held_back(3);
         play_out(number, win);
         return held_back;
     }
@@ -77,15 +93,7 @@ TEST_F(RoundTurnTest, ARoundGivenUpAtTheNextResultRequestTakesItsBetAlong)
 {
     for (const bool is_accepted_in_its_round : {true, false}) {
         SCOPED_TRACE(is_accepted_in_its_round);
-        join(15);
-        stake(3, 5);
-        click("fortune_bet_ok_btn");
-        const Request held_back = server.last_request("/api/bet");
-        if (is_accepted_in_its_round)
-            held_back.reply({{"status", true}});
-        run_to(30);
-        if (!is_accepted_in_its_round)
-            held_back.reply({{"status", true}});
+        run_to_with_acceptance(30, send_held_back(3), is_accepted_in_its_round);
         run_to(5);
         draw(3);
         EXPECT_EQ(screen(), "fun_target") << "the given-up round's stake is not checked against this round's result";
@@ -98,15 +106,7 @@ TEST_F(RoundTurnTest, AStakeAcceptedOnlyAfterTheResultWasAskedForMayBeLeftOutOfI
 {
     for (const bool is_accepted_before_asking : {false, true}) {
         SCOPED_TRACE(is_accepted_before_asking);
-        join(15);
-        stake(7, 5);
-        click("fortune_bet_ok_btn");
-        const Request held_back = server.only_request("/api/bet");
-        if (is_accepted_before_asking)
-            held_back.reply({{"status", true}});
-        run_to(5);
-        if (!is_accepted_before_asking)
-            held_back.reply({{"status", true}});
+        run_to_with_acceptance(5, send_held_back(7), is_accepted_before_asking);
         draw(7);
         EXPECT_EQ(screen(), is_accepted_before_asking ? "lobby" : "fun_target");
         if (screen() == "fun_target")

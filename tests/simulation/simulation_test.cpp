@@ -2,29 +2,44 @@
 #include "tools/simulation/simulation.h"
 
 #include <array>
+#include <numeric>
 
 namespace orvanto::simulation {
 namespace {
 
 constexpr std::uint64_t seeds_per_batch = 12;
 
+struct BatchReport {
+    std::set<QString> screens;
+    int bets_accepted = 0;
+};
+
+// Each seed must find no defect.
+BatchReport simulate_all(const std::vector<std::uint64_t>& seeds, Network network)
+{
+    BatchReport batch;
+    for (const std::uint64_t seed : seeds) {
+        // Said beforehand, so that a crash too leaves its seed behind.
+        std::cout << "orvanto-simulation " << (network == Network::delays_only ? "--delays-only " : "") << seed
+                  << std::endl;
+        const Report report = simulate(seed, network);
+        EXPECT_EQ(report.defect, "") << "seed " << seed;
+        batch.bets_accepted += report.bets_accepted;
+        for (const auto& [screen, acts] : report.acts_by_screen)
+            batch.screens.insert(screen);
+    }
+    return batch;
+}
+
 class Simulation : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(Simulation, FindsNoDefectOnAnyOfTheNineScreens)
 {
-    std::set<QString> screens;
-    int bets = 0;
-    for (std::uint64_t seed = GetParam() * seeds_per_batch; seed < (GetParam() + 1) * seeds_per_batch; ++seed) {
-        // Said beforehand, so that a crash too leaves its seed behind.
-        std::cout << "orvanto-simulation " << seed << std::endl;
-        const Report report = simulate(seed);
-        EXPECT_EQ(report.defect, "") << "seed " << seed;
-        bets += report.bets_accepted;
-        for (const auto& [screen, acts] : report.acts_by_screen)
-            screens.insert(screen);
-    }
-    EXPECT_EQ(screens.size(), 9U);
-    EXPECT_GT(bets, 50);
+    std::vector<std::uint64_t> seeds(seeds_per_batch);
+    std::iota(seeds.begin(), seeds.end(), GetParam() * seeds_per_batch);
+    const BatchReport batch = simulate_all(seeds, Network::faulty);
+    EXPECT_EQ(batch.screens.size(), 9U);
+    EXPECT_GT(batch.bets_accepted, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, Simulation, testing::Range<std::uint64_t>(0, 8));
@@ -39,19 +54,11 @@ class DelayedSimulation : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(DelayedSimulation, NeverSendsThePlayerAwayByItselfFromAnyFunGame)
 {
-    std::set<QString> screens;
-    int bets = 0;
-    for (std::size_t i = GetParam() * delayed_seeds_per_batch; i < (GetParam() + 1) * delayed_seeds_per_batch; ++i) {
-        std::cout << "orvanto-simulation --delays-only " << delayed_seeds.at(i) << std::endl;
-        const Report report = simulate(delayed_seeds.at(i), Network::delays_only);
-        EXPECT_EQ(report.defect, "") << "seed " << delayed_seeds.at(i);
-        bets += report.bets_accepted;
-        for (const auto& [screen, acts] : report.acts_by_screen)
-            screens.insert(screen);
-    }
+    const auto first = delayed_seeds.begin() + static_cast<std::ptrdiff_t>(GetParam() * delayed_seeds_per_batch);
+    const BatchReport batch = simulate_all({first, first + delayed_seeds_per_batch}, Network::delays_only);
     for (const char* game : {"fun_roulette", "fun_target", "european", "triple_chance"})
-        EXPECT_TRUE(screens.contains(game)) << game;
-    EXPECT_GT(bets, 100);
+        EXPECT_TRUE(batch.screens.contains(game)) << game;
+    EXPECT_GT(batch.bets_accepted, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, DelayedSimulation,

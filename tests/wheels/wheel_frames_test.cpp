@@ -91,6 +91,20 @@ struct Player : Rig {
 
     // The first frame of a motion may write its texts, so a count begins with the second.
     void skip_first_frame() { advance_frames(1); }
+
+    // Opens the roulette spin with 1000 points and spins 1 on 17, whose bet is then in flight.
+    void spin_on_17()
+    {
+        click("Btn_rlt_spin");
+        give_play(5);
+        click_all({"coin11", "pt17", "rltGrn_spin_spin_btn"});
+    }
+
+    void give_play(int play_id)
+    {
+        server.last_request("/api/init")
+            .reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", play_id}});
+    }
 };
 
 TEST(WheelFrames, ATablesWheelIdlesAndLandsWithoutAllocating)
@@ -110,9 +124,7 @@ TEST(WheelFrames, ATablesWheelIdlesAndLandsWithoutAllocating)
 TEST(WheelFrames, TheSpinsWheelWaitsAndLandsWithoutAllocating)
 {
     Player player;
-    player.click("Btn_rlt_spin");
-    player.server.last_request("/api/init").reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", 5}});
-    player.click_all({"coin11", "pt17", "rltGrn_spin_spin_btn"});
+    player.spin_on_17();
     player.skip_first_frame();
     EXPECT_EQ(player.allocations_in_frames(30), 0);
 
@@ -125,13 +137,11 @@ TEST(WheelFrames, TheSpinsWheelWaitsAndLandsWithoutAllocating)
 TEST(WheelFrames, TheSpinsWheelWaitsWithoutAllocatingWhileTheLastWinningChipsFly)
 {
     Player player;
-    player.click("Btn_rlt_spin");
-    player.server.last_request("/api/init").reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", 5}});
-    player.click_all({"coin11", "pt17", "rltGrn_spin_spin_btn"});
+    player.spin_on_17();
     player.server.last_request("/api/bet").reply({{"status", true}, {"win_position", 17}, {"won", 70}});
     player.advance_until([&] { return !player.text_of("winval_timer_txt").isEmpty(); }, 20s);
     player.advance_until([&] { return player.server.count("/api/init") == 2; });
-    player.server.last_request("/api/init").reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", 6}});
+    player.give_play(6);
     player.click_all({"pt17", "rltGrn_spin_spin_btn"});
     player.skip_first_frame();
     EXPECT_EQ(player.allocations_in_frames(30), 0);

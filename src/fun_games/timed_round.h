@@ -62,12 +62,7 @@ private:
     void time_is_up();
     void ask_time();
     void correct_clock(std::optional<double> server_seconds);
-    void ask_result();
-    bool bears_out(const RoundResult& result) const;
-    void store_result(const RoundResult& result);
-    void give_up_result();
     void end_round();
-    void pass_round();
     void start_spin();
     void turn_wheel();
     void settle(const Draw& draw);
@@ -75,6 +70,13 @@ private:
     void complete_take(const TakeReply& reply);
     void put_gift_box_away();
     void leave();
+
+    // timed_round_results.cpp: the result, and a round that goes by without one.
+    void ask_result();
+    bool bears_out(const RoundResult& result) const;
+    void store_result(const RoundResult& result);
+    void give_up_result();
+    void pass_round();
 
     // timed_round_stakes.cpp: chips, stakes and the bet.
     bool has_time_to_bet() const;

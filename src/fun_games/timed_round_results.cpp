@@ -71,6 +71,7 @@ void TimedRound::pass_round()
         clear_played_stakes();
     if (has_time_to_bet())
         open_betting();
+    lock_chips(false);
 }
 
 } // namespace orvanto::fun

@@ -165,6 +165,8 @@ TEST_F(RoundTurnTest, ARoundWhoseResultWillNotComeLetsTheNextRun)
         EXPECT_EQ(stake_on(3), "");
         EXPECT_TRUE(can_stake());
         EXPECT_EQ(balance(), "995.00");
+        stake(4, 10);
+        EXPECT_EQ(stake_on(4), "10") << "the chips are free again";
         click("fortune_exit_btn");
     }
 }

@@ -1,5 +1,7 @@
 #include "tools/simulation/careful_player.h"
 
+#include "tools/simulation/auditor.h"
+
 #include <algorithm>
 
 namespace orvanto::simulation {
@@ -24,6 +26,28 @@ bool click_any(rig::Rig& rig, const QStringList& names)
     return found != paths.end();
 }
 
+// Clicks the control, or puts back the board that lies over it, and returns whether it was clicked.
+bool reach(rig::Rig& rig, const GameGuide& game, const QString& control)
+{
+    const bool is_clicked = click_any(rig, {control});
+    if (!is_clicked && !game.zoom_out.isEmpty())
+        click_any(rig, {game.zoom_out});
+    return is_clicked;
+}
+
+// With a chip of its own for each round, so that a chip row left locked would show.
+void stake(rig::Rig& rig, const GameGuide& game)
+{
+    const GameChip& own = game.chips[(rig.now().time_since_epoch() / game.round) % game.chips.size()];
+    const GameChip& chip = rig.session().game_balance >= own.value ? own : game.chips.front();
+    const bool is_chosen = reach(rig, game, chip.name);
+    const Points before = rig.text_of(game.total).toDouble();
+    reach(rig, game, game.spot);
+    const Points staked = subtract_points(rig.text_of(game.total).toDouble(), before);
+    if (is_chosen && staked != 0 && staked != chip.value)
+        throw Defect(QString("a press with the chip of %1 chosen staked %2").arg(chip.value).arg(staked));
+}
+
 void play(rig::Rig& rig, const GameGuide& game)
 {
     if (!game.take.isEmpty() && rig.control(game.take).is_playing()) {
@@ -34,10 +58,7 @@ void play(rig::Rig& rig, const GameGuide& game)
     } else if (rig.stage.focus()) {
         rig.tap_key(key_code::enter);
     } else {
-        for (const QString& control : game.staking) {
-            if (!click_any(rig, {control}) && !game.zoom_out.isEmpty())
-                click_any(rig, {game.zoom_out});
-        }
+        stake(rig, game);
         click_any(rig, {game.send});
     }
 }

@@ -15,26 +15,34 @@ GameGuide table(const QString& screen, const QString& way_in, std::chrono::secon
             .round = round,
             .total = "totalBets_text",
             .sign_of_open_stakes = prefix + "doubleUp_btn",
-            .staking = {"coin01", "pt17"},
+            .chips = {{"coin01", 2}},
+            .spot = "pt17",
             .send = prefix + send};
 }
 
-GameGuide fun_game(const QString& screen, const QString& way_in, const QString& prefix, const QStringList& staking)
+// The chips of a fun game are named by their values.
+GameGuide fun_game(const QString& screen, const QString& way_in, const QString& prefix, const QString& chip_prefix,
+                   std::initializer_list<int> chip_values, const QString& spot)
 {
+    std::vector<GameChip> chips;
+    for (const int value : chip_values)
+        chips.push_back({chip_prefix + QString::number(value), static_cast<Points>(value)});
     return {.screen = screen,
             .way_in = way_in,
             .way_out = prefix + "exit_btn",
             .round = 60s,
             .total = prefix + "total_bet_txt",
             .sign_of_open_stakes = prefix + "bet_ok_btn",
-            .staking = staking,
+            .chips = chips,
+            .spot = spot,
             .send = prefix + "bet_ok_btn",
             .take = prefix + "take_btn"};
 }
 
 GameGuide triple_chance()
 {
-    GameGuide guide = fun_game("triple_chance", "Btn_tripleChance", "tripple_", {"tripple_fun_coin_2", "single_7"});
+    GameGuide guide =
+        fun_game("triple_chance", "Btn_tripleChance", "tripple_", "tripple_fun_coin_", {2, 5}, "single_7");
     guide.round = 120s;
     guide.has_hidden_stakes = true;
     guide.zoom_out = "tripple_click";
@@ -55,9 +63,9 @@ bool is_stake_text(const Clip& text, const Clip& scene)
 const std::vector<GameGuide>& game_guides()
 {
     static const std::vector<GameGuide> guides{
-        fun_game("fun_roulette", "Btn_funrlt_am", "roulette_", {"roulette_coin_1", "pt17"}),
-        fun_game("fun_target", "Btn_funtarget", "fortune_", {"fortune_coin_1", "fortune_bet7"}),
-        fun_game("european", "Btn_funrlt_eu", "NewRoul_", {"NewRoul_coin_1", "pt17"}),
+        fun_game("fun_roulette", "Btn_funrlt_am", "roulette_", "roulette_coin_", {1, 5}, "pt17"),
+        fun_game("fun_target", "Btn_funtarget", "fortune_", "fortune_coin_", {1, 5}, "fortune_bet7"),
+        fun_game("european", "Btn_funrlt_eu", "NewRoul_", "NewRoul_coin_", {1, 5}, "pt17"),
         triple_chance(),
         table("green_table", "Btn_green_rlt", 80s, "rltGrn_60_", "Bet_Confirm"),
         table("blue_table", "Btn_blue_rlt", 60s, "rltBlue_40_", "Bet_Confirm"),

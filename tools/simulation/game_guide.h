@@ -8,6 +8,11 @@ namespace orvanto::simulation {
 // Enough for the smallest chip of any game.
 constexpr Points smallest_stake = 2;
 
+struct GameChip {
+    QString name;
+    Points value;
+};
+
 struct GameGuide {
     QString screen;
     QString way_in;
@@ -17,8 +22,9 @@ struct GameGuide {
     QString total;
     // Shown or lit exactly while there are stakes that can still be changed.
     QString sign_of_open_stakes;
-    // The clicks that stake the smallest chip, and the one that sends it.
-    QStringList staking;
+    // The chips that a player picks in turn from round to round, the smallest first, and the spot they go on.
+    std::vector<GameChip> chips;
+    QString spot;
     QString send;
     QString take;
     // The board shows only some of its stakes at a time.

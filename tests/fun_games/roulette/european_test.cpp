@@ -57,6 +57,19 @@ TEST_F(European, AChipDisarmsThePreviousBet)
     EXPECT_EQ(balance(), "950.00");
 }
 
+// A refused result lets the round go by; the next round is played with whatever chip the player picks.
+TEST_F(European, ARoundWithoutAResultFreesTheChips)
+{
+    sit_down();
+    stake(5, {"pt17"});
+    have_bet_accepted();
+    advance_until([&] { return server.count("/api/win") > 0; });
+    server.last_request("/api/win").reply({{"status", false}, {"msg", "Busy"}});
+    advance(10s); // into the next round
+    stake(25, {"pt4"});
+    EXPECT_THAT(chips(), ElementsAre("pt4=25"));
+}
+
 TEST_F(European, SpaceTakesAWinOnceAndTheBoardClearsWithTheReply)
 {
     sit_down({{"roulette_won_amount", 50}, {"roulette_total_bet", 25}, {"red_value", 25}});

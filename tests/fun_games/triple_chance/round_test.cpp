@@ -295,6 +295,8 @@ TEST_F(TripleChance, AnUnreadableResultLetsTheNextRoundRun)
     EXPECT_EQ(text_of("tripple_time_txt"), "01:59");
     EXPECT_EQ(total(), "0");
     EXPECT_EQ(balance(), "998.00");
+    click_all({"tripple_fun_coin_10", "single_base", "single_5"});
+    EXPECT_EQ(shown_stakes(), (Staked{{"5", 10}})) << "the chips are free again";
 }
 
 TEST_F(TripleChance, AsksTheResultAtOnceWhenTheCatchUpJumpsPastItsSecond)

@@ -193,26 +193,57 @@ TEST_F(Login, TheRememberedPasswordIsSavedOverOnlyByOneThatWasTypedOrRead)
     struct Case {
         const char* what;
         std::function<void()> before_the_press;
+        const char* sent;
         const char* remembered_after;
     };
+    // A key that erases nothing changes nothing.
+    const auto tap_in = [this](const QString& input, int key) {
+        click(input);
+        tap_key(key);
+    };
+    const auto fail_a_login = [this] {
+        keyring.answer();
+        click("submit_btn");
+        server.last_request("/api/login").fail();
+        advance(1s);
+    };
     const std::vector<Case> cases{
-        {"typed before the keyring answered", [this] { fill_in("password_txt", "new"); }, "new"},
-        {"the keyring could not be read", [this] { std::exchange(keyring.reader, {})(std::nullopt); }, "secret"},
+        {"typed before the keyring answered", [this] { fill_in("password_txt", "new"); }, "new", "new"},
+        {"the keyring could not be read", [this] { std::exchange(keyring.reader, {})(std::nullopt); }, "", "secret"},
         {"the name was changed before the keyring answered",
          [this] {
              fill_in("username_txt", "asha");
              keyring.answer();
          },
-         "secret"},
-        {"pressed again after a failed login",
-         [this] {
+         "", "secret"},
+        {"pressed again after a failed login", fail_a_login, "", "secret"},
+        {"read and sent", [this] { keyring.answer(); }, "secret", "secret"},
+        {"a backspace in the empty password before the keyring answered",
+         [&] {
+             tap_in("password_txt", key_code::backspace);
              keyring.answer();
-             click("submit_btn");
-             server.last_request("/api/login").fail();
-             advance(1s);
          },
-         "secret"},
-        {"read and sent", [this] { keyring.answer(); }, "secret"},
+         "secret", "secret"},
+        {"a delete in the emptied password after a failed login",
+         [&] {
+             fail_a_login();
+             tap_in("password_txt", key_code::forward_delete);
+         },
+         "", "secret"},
+        {"a delete at the end of the name before the keyring answered",
+         [&] {
+             tap_in("username_txt", key_code::forward_delete);
+             keyring.answer();
+         },
+         "secret", "secret"},
+        {"the name's last letter typed over itself before the keyring answered",
+         [this] {
+             click("username_txt");
+             stage.key_down({.code = key_code::left, .shift = true});
+             type("a");
+             keyring.answer();
+         },
+         "secret", "secret"},
     };
     remember_a_login();
     for (const Case& row : cases) {
@@ -222,6 +253,7 @@ TEST_F(Login, TheRememberedPasswordIsSavedOverOnlyByOneThatWasTypedOrRead)
         advance(1s);
         row.before_the_press();
         click("submit_btn");
+        EXPECT_EQ(server.last_request("/api/login").field("password"), row.sent);
         EXPECT_THAT(stores.flushed["orvanto_remember"],
                     ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
         EXPECT_EQ(keyring.password, row.remembered_after);

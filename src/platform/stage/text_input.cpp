@@ -111,7 +111,7 @@ void TextInput::erase_towards(qsizetype position)
     const auto [from, to] = std::minmax({caret_, caret_ == anchor_ ? position : anchor_});
     text_.remove(from, to - from);
     move_caret(from, false);
-    if (edited_)
+    if (to > from && edited_)
         edited_();
 }
 
@@ -124,9 +124,10 @@ void TextInput::replace_selection(QString typed)
     typed.truncate(rules_.max_length - (text_.size() - (to - from)));
     if (typed.isEmpty())
         return;
+    const bool changes = QStringView(text_).sliced(from, to - from) != typed;
     text_.replace(from, to - from, typed);
     move_caret(from + typed.size(), false);
-    if (edited_)
+    if (changes && edited_)
         edited_();
 }
 

@@ -129,6 +129,18 @@ TEST(PlayHistory, ListsTheVisitsPlaysAndScrollsByDragging)
     EXPECT_EQ(list.position().y(), top - 60);
 }
 
+TEST(PlayHistory, SaysThatItListsOnlyThePlaysSinceThePlayerCameToTheTable)
+{
+    AtSpin player;
+    player.click_each({"pt1", "rltGrn_spin_spin_btn"});
+    player.finish_spin(7, 998);
+    player.click_each({"home_btn", "Btn_rlt_spin"});
+    player.answer_init(998);
+    player.click("rltGrn_spin_Btn_Info");
+    EXPECT_THAT(player.control("history_mc").children(), IsEmpty());
+    EXPECT_EQ(player.text_of("history_note"), "No play with a stake since you came to this table.");
+}
+
 TEST(PlayHistory, LeavesOutRoundsWithoutAStakeAndOutlastsTheClosingUnlikeTheRules)
 {
     AtGreenTable player(6);

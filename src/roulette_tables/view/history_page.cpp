@@ -57,8 +57,8 @@ Picture result_token(int result)
 HistoryPage::HistoryPage(QString name, const Picture& veil)
     : Page(std::move(name), veil, "Play History", "Btn_Close", paint_print)
     , pane_(add<ScrollPane>("historyscrlpane", pane_box, "history_mc"))
-    , note_(
-          add<Text>(QString(), QRectF(pane_box.left() + 10, totals_top, 380, totals_height), body(16).in(mist).left()))
+    , note_(add<Text>("history_note", QRectF(pane_box.left() + 10, totals_top, 380, totals_height),
+                      body(16).in(mist).left()))
     , total_staked_(add<Text>("ttbtTxt", total_box(staked_column), figures(22)))
     , total_won_(add<Text>("ttwinTxt", total_box(won_column), figures(22).in(gold)))
     , stripe_(stripe())
@@ -95,7 +95,7 @@ void HistoryPage::list(const std::vector<GameSummaryRow>& plays)
     total_won_.set_text(number_text(won));
 
     if (count == 0)
-        note_.set_text("You have not played at this table yet.");
+        note_.set_text("No play with a stake since you came to this table.");
     else
         note_.set_text(count * row_pitch > pane_box.height() ? "Drag the list to see more." : "");
 }

@@ -16,6 +16,9 @@ TextStyle body(int size);
 TextStyle caption(int size = 12);
 TextStyle title(int size);
 
+// Where a line from outside, such as a player's name, stops shrinking and is cut short instead.
+constexpr int least_readable_size = 16;
+
 // A title in polished gold, standing off its ground.
 void paint_title(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
 

@@ -24,9 +24,6 @@ constexpr double tile_corner = 16;
 
 constexpr QRectF panel_rect{443, 104, 480, 560};
 
-// A long name is cut short rather than shrunk past easy reading.
-constexpr int least_greeting_size = 16;
-
 void paint_fixtures(QPainter& painter)
 {
     paint_glow(painter, {683, 110}, 260, faded(gold, 0.12));
@@ -127,7 +124,7 @@ PasswordView::PasswordView(Clip& scene)
 LobbyView::LobbyView(Clip& scene, const std::vector<Game>& games)
     : game_buttons(add_tiles(scene, games))
     , greeting(scene.add<Text>("user_name_txt", QRectF(360, 18, 440, 40),
-                               body(22).right().shrinking_to(least_greeting_size)))
+                               body(22).right().shrinking_to(least_readable_size)))
     , balance(add_meter(scene, "balance_txt", {828, 10, 220, 54}, "BALANCE"))
     , status(scene.add<Text>("error_txt", QRectF(183, 712, 1000, 40), body(20).in(warning)))
     , change_password(scene.add<Button>("Btn_ChangePassword", QRectF(1066, 14, 204, 46), "CHANGE PASSWORD"))

@@ -1,3 +1,4 @@
+#include "platform/stage/text.h"
 #include "tests/roulette_tables/players.h"
 
 namespace orvanto::roulette {
@@ -44,6 +45,25 @@ TEST(TimedTable, JoinsTheRoundWhereItStands)
         EXPECT_EQ(message.is_shown() ? message.frame() : 0, with.message);
         EXPECT_EQ(rig.server.count("/api/win"), with.result_requests);
         EXPECT_EQ(rig.text_of(with.prefix + "balance_txt"), "12.5");
+    }
+}
+
+TEST(TableReadouts, CutALongNameShortRatherThanShrinkItPastReading)
+{
+    constexpr int readable_size = 16;
+    for (const auto& [name, fits] :
+         {std::pair{QString("asha"), true}, {QString(20, 'i'), true}, {QString(60, 'W'), false}}) {
+        Rig rig;
+        rig.fill_in("username_txt", name);
+        rig.fill_in("password_txt", "pw");
+        rig.click("submit_btn");
+        rig.server.last_request("/api/login")
+            .reply({{"status", true}, {"version", "2.0"}, {"uid", 17}, {"credit", 1000}, {"api_token", "T"}});
+        rig.enter("Btn_green_rlt", {{"credit", 1000}, {"time", 30}, {"game_play", 500}});
+
+        const SetLine player = dynamic_cast<Text&>(rig.control("rltGrn_60_userName")).line();
+        EXPECT_GE(player.style.size, readable_size) << name;
+        EXPECT_EQ(player.text, fits ? name : name.left(player.text.size() - 1) + "…");
     }
 }
 

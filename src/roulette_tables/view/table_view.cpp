@@ -81,7 +81,8 @@ TableView::TableView(Clip& scene, const TableProfile& profile, const QStringList
     : scene_(scene)
     , cloth(scene.add(QString(), QPointF(), table_backdrop(profile)))
     , version(scene.add<Text>("version_txt", QRectF(80, 44, 40, 14), caption(10).left()))
-    , user_name(add_readout(scene, profile.names.prefix + "userName", readout_box(262, 170), "PLAYER", label(22)))
+    , user_name(add_readout(scene, profile.names.prefix + "userName", readout_box(262, 170), "PLAYER",
+                            label(22).shrinking_to(least_readable_size)))
     , balance(add_readout(scene, profile.names.prefix + "balance_txt", readout_box(450, 170), "BALANCE",
                           figures(22).in(pale_gold)))
     , total_bets(add_readout(scene, "totalBets_text", readout_box(638, 124), "TOTAL BET", figures(22)))

@@ -37,11 +37,7 @@ TEST(LobbyGreeting, CutsALongNameShortRatherThanShrinkItPastReading)
     for (const auto& [name, fits] :
          {std::pair{QString("asha"), true}, {QString(60, 'i'), true}, {QString(60, 'W'), false}}) {
         Rig rig;
-        rig.fill_in("username_txt", name);
-        rig.fill_in("password_txt", "pw");
-        rig.click("submit_btn");
-        rig.server.last_request("/api/login")
-            .reply({{"status", true}, {"version", "2.0"}, {"uid", 17}, {"credit", 1}, {"api_token", "T"}});
+        rig.log_in(1, name);
 
         const SetLine greeting = dynamic_cast<Text&>(rig.control("user_name_txt")).line();
         EXPECT_GE(greeting.style.size, readable_size) << name;

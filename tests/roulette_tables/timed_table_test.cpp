@@ -54,11 +54,7 @@ TEST(TableReadouts, CutALongNameShortRatherThanShrinkItPastReading)
     for (const auto& [name, fits] :
          {std::pair{QString("asha"), true}, {QString(20, 'i'), true}, {QString(60, 'W'), false}}) {
         Rig rig;
-        rig.fill_in("username_txt", name);
-        rig.fill_in("password_txt", "pw");
-        rig.click("submit_btn");
-        rig.server.last_request("/api/login")
-            .reply({{"status", true}, {"version", "2.0"}, {"uid", 17}, {"credit", 1000}, {"api_token", "T"}});
+        rig.log_in(1000, name);
         rig.enter("Btn_green_rlt", {{"credit", 1000}, {"time", 30}, {"game_play", 500}});
 
         const SetLine player = dynamic_cast<Text&>(rig.control("rltGrn_60_userName")).line();

@@ -112,9 +112,9 @@ void Rig::fill_in(const QString& path, const QString& text)
     type(text);
 }
 
-void Rig::log_in(Points balance)
+void Rig::log_in(Points balance, const QString& name)
 {
-    fill_in("username_txt", "asha");
+    fill_in("username_txt", name);
     fill_in("password_txt", "pw");
     click("submit_btn");
     server.last_request("/api/login")

@@ -48,9 +48,9 @@ public:
     // Clicks the input and types `text` in place of what it holds.
     void fill_in(const QString& path, const QString& text);
 
-    // Logs in as "asha" with user id 17 and token "T0KEN", answering the login by hand. The lobby's credit request
+    // Logs in as `name` with user id 17 and token "T0KEN", answering the login by hand. The lobby's credit request
     // is left unanswered.
-    void log_in(Points balance = 1000);
+    void log_in(Points balance = 1000, const QString& name = "asha");
     // Presses a game's button in the lobby and answers with `start_reply`, whose status is made true.
     void enter(const QString& button, QJsonObject start_reply);
 

@@ -62,7 +62,18 @@ void Pressable::react(Pointer event, QPointF /*point*/)
         hovered_ = event == Pointer::over;
     if (event == Pointer::press || event == Pointer::press_end)
         pressed_ = event == Pointer::press;
-    if (!hovered_)
+    show_feel();
+}
+
+void Pressable::set_armed(bool armed)
+{
+    armed_ = armed;
+    show_feel();
+}
+
+void Pressable::show_feel()
+{
+    if (!armed_ || !hovered_)
         feel_.go_to_and_stop(at_rest);
     else
         feel_.go_to_and_stop(pressed_ ? held_down : under_pointer);
@@ -91,6 +102,7 @@ void DimmingButton::set_live(bool live)
 {
     go_to_and_stop(live ? 1 : 2);
     set_hand_cursor(live);
+    set_armed(live);
 }
 
 CloseButton::CloseButton(QString name, QPointF centre)

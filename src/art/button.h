@@ -1,4 +1,4 @@
-// Buttons. All brighten under the pointer and sink while they are pressed.
+// Buttons. All brighten under the pointer and sink while they are pressed, unless they are disarmed.
 #pragma once
 
 #include "platform/stage/clip.h"
@@ -12,9 +12,14 @@ public:
 
 protected:
     void react(Pointer event, QPointF point) override;
+    // A disarmed button neither lights under the pointer nor sinks when pressed.
+    void set_armed(bool armed);
 
 private:
+    void show_feel();
+
     Clip& feel_;
+    bool armed_ = true;
     bool hovered_ = false;
     bool pressed_ = false;
 };

@@ -113,9 +113,11 @@ TEST_F(Lobby, ThePasswordPanelLooksAsItActs)
     server.last_request("/api/changepass").reply({{"status", true}});
     EXPECT_EQ(frame_of("changepassword_btn"), dim);
     EXPECT_NE(message_colour(), art::warning);
+    EXPECT_EQ(feel_under_pointer(*this, "changepassword_btn"), std::pair(1, 1)) << "disarmed, it answers nothing";
 
     click_all({"passwordClose", "Btn_rlt_spin", "home_btn", "Btn_ChangePassword"});
     EXPECT_EQ(frame_of("changepassword_btn"), live);
+    EXPECT_EQ(feel_under_pointer(*this, "changepassword_btn"), std::pair(2, 3));
     submit_passwords("old", "new", "");
     EXPECT_EQ(message_colour(), art::warning);
 }

@@ -147,8 +147,11 @@ TEST(PlayHistory, LeavesOutRoundsWithoutAStakeAndOutlastsTheClosingUnlikeTheRule
     player.finish_round({{"credit", 1000}, {"winNumber", 4}});
     player.click("rltGrn_60_Btn_Info");
     EXPECT_FALSE(player.is_shown("rltGrn_60_history_pannel"));
+    for (const char* dimmed : {"rltGrn_60_Btn_Info", "gamerules"})
+        EXPECT_EQ(feel_under_pointer(player, dimmed), std::pair(1, 1)) << dimmed << " answers nothing";
 
     player.advance(20s);
+    EXPECT_EQ(feel_under_pointer(player, "rltGrn_60_Btn_Info"), std::pair(2, 3));
     player.click_each({"gamerules", "rltGrn_60_Btn_Info"});
     player.advance(50s);
     EXPECT_FALSE(player.is_shown("rules"));

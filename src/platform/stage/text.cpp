@@ -12,6 +12,18 @@ namespace {
 // Far more than any box can show; it keeps a runaway message from stalling the layout.
 constexpr qsizetype longest_text = 600;
 
+// A control character is drawn as nothing, and the rest of the text as it came: Qt would read one of them, U+009C, as
+// the separator of alternative texts and draw only one of the parts. Line feeds still break a wrapped text.
+QString without_controls(const QString& text)
+{
+    const auto is_control = [](QChar c) { return c.category() == QChar::Other_Control && c != '\n'; };
+    if (std::none_of(text.begin(), text.end(), is_control))
+        return text;
+    QString drawn = text;
+    drawn.removeIf(is_control);
+    return drawn;
+}
+
 double cell_width(const QFontMetricsF& metrics, QChar character)
 {
     return metrics.horizontalAdvance(character.isDigit() ? QChar('5') : character);
@@ -80,8 +92,9 @@ void draw_paragraph(QPainter& painter, const QRectF& box, const QString& text, T
 
 } // namespace
 
-SetLine set_line(const QRectF& box, const QString& text, const TextStyle& style)
+SetLine set_line(const QRectF& box, const QString& given, const TextStyle& style)
 {
+    const QString text = without_controls(given);
     SetLine line{.style = style, .text = text, .width = line_width(text, style)};
     if (line.width > box.width()) {
         line.style.size = std::max(smallest_size(style), static_cast<int>(style.size * box.width() / line.width));
@@ -147,10 +160,11 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
 {
     const QPen pen = painter.pen();
     painter.setPen(style.colour);
+    const QString drawn = without_controls(text.left(longest_text));
     if (style.wraps)
-        draw_paragraph(painter, box, text.left(longest_text), style);
+        draw_paragraph(painter, box, drawn, style);
     else
-        draw_line(painter, box, text.left(longest_text), style);
+        draw_line(painter, box, drawn, style);
     painter.setPen(pen);
 }
 

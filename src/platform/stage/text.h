@@ -37,7 +37,8 @@ struct SetLine {
     double width = 0;
 };
 
-// A line that is too wide for `box` shrinks, and past its least size is cut short.
+// A line that is too wide for `box` shrinks, and past its least size is cut short. Control characters are left out
+// of it, and of all that is drawn, but for the line feeds of a wrapped text.
 SetLine set_line(const QRectF& box, const QString& text, const TextStyle& style);
 
 // Text that is too large for `box` shrinks, and past its least size is cut short.

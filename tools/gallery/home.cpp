@@ -18,6 +18,9 @@ void home_states(const Gallery& gallery)
         .reply({{"status", true}, {"version", "2.0"}, {"uid", 17}, {"credit", 99999999.99}, {"api_token", "T"}});
     long_named.move_away();
     gallery.save(long_named, "lobby-long-name");
+    long_named.enter("Btn_green_rlt", {{"credit", 99999999.99}, {"time", 30}, {"game_play", 500}});
+    long_named.move_away();
+    gallery.save(long_named, "green_table-long-name");
 
     rig::PracticeRig rig;
     rig.log_in();

@@ -1,6 +1,7 @@
 #include "art/palette.h"
 #include "platform/stage/text.h"
 #include "tests/support/app_test.h"
+#include "tests/support/statuses.h"
 
 namespace orvanto {
 namespace {
@@ -95,6 +96,20 @@ TEST_F(Lobby, SendsOnePasswordChangeAtATimeAndNoneAfterASuccess)
 
     submit_passwords("new", "newer", "newer");
     EXPECT_EQ(server.count("/api/changepass"), 3);
+}
+
+TEST_F(Lobby, ChangesThePasswordOnlyOnAStatusOfTrueOneOrTheTextOne)
+{
+    for (const StatusCase& status : loose_true_statuses) {
+        SCOPED_TRACE(status.json);
+        restart();
+        log_in();
+        click("Btn_ChangePassword");
+        submit_passwords("old", "new", "new");
+        server.last_request("/api/changepass").reply_with_text(with_status(status.json, R"("msg":"Wrong password")"));
+        EXPECT_EQ(text_of("passwordmessage"),
+                  QString(status.taken ? "PassWord Changed Successfully" : "Wrong password"));
+    }
 }
 
 TEST_F(Lobby, ThePasswordPanelLooksAsItActs)

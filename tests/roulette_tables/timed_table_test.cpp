@@ -1,5 +1,6 @@
 #include "platform/stage/text.h"
 #include "tests/roulette_tables/players.h"
+#include "tests/support/statuses.h"
 
 namespace orvanto::roulette {
 namespace {
@@ -185,7 +186,7 @@ TEST(TimedTable, ARoundWithoutAResultEndsTheVisit)
 
 TEST(TimedTable, EachEndingOfEachRequestLeadsWhereItShould)
 {
-    const std::map<QString, std::vector<Ending>> endings{
+    std::map<QString, std::vector<Ending>> endings{
         {"/api/start",
          {{R"({"status":false})", panel},
           {R"({"status":0})", "playing"},
@@ -209,6 +210,9 @@ TEST(TimedTable, EachEndingOfEachRequestLeadsWhereItShould)
           io_error(panel),
           security_error("lobby")}},
     };
+    for (const StatusCase& status : loose_true_statuses)
+        endings["/api/win"].push_back(
+            {with_status(status.json, R"("credit":1,"winNumber":36)"), status.taken ? "playing" : "lobby"});
     for (const auto& [path, cases] : endings) {
         for (const Ending& ending : cases) {
             AtGreenTable player(path == "/api/start" ? 71 : 11);

@@ -1,4 +1,5 @@
 #include "tests/roulette_tables/players.h"
+#include "tests/support/statuses.h"
 
 namespace orvanto::roulette {
 namespace {
@@ -95,6 +96,26 @@ TEST(RouletteSpin, EveryOtherEndingStopsTheWheelAndItsSoundUnderAPanelThatLeadsT
             player.click(ending.fate);
             EXPECT_EQ(player.screen(), "lobby");
         }
+    }
+}
+
+TEST(RouletteSpin, OpensAndLandsOnlyOnAStatusOfTrueOneOrTheTextOne)
+{
+    for (const StatusCase& status : loose_true_statuses) {
+        SCOPED_TRACE(status.json);
+        const QString fate = status.taken ? "playing" : "gameunavailable";
+        AtSpin opening(std::nullopt);
+        opening.server.only_request("/api/init")
+            .reply_with_text(with_status(status.json, R"("credit":100,"user_id":"23","play_id":100000)"));
+        EXPECT_EQ(opening.fate(), fate);
+        EXPECT_EQ(opening.text_of("hand_id"), status.taken ? "23RT6100000" : "");
+
+        AtSpin spinning;
+        spinning.click_each({"pt1", spin});
+        spinning.server.only_request("/api/bet").reply_with_text(with_status(status.json, R"("win_position":10)"));
+        spinning.advance(5s);
+        EXPECT_EQ(spinning.fate(), fate);
+        EXPECT_EQ(spinning.text_of("winval_timer_txt"), status.taken ? "10" : "");
     }
 }
 

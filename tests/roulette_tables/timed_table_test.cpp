@@ -338,9 +338,10 @@ TEST(Realigning, KeepsTheTotalOfChipsThatOutlastASecondOpeningAndDropsThoseTheCr
     AtGreenTable reopened(71);
     reopened.advance(15s);
     reopened.click("pt17");
-    realign(reopened, 61);
+    realign(reopened, 61, 1024.1);
     reopened.advance(3s);
     EXPECT_EQ(reopened.text_of("totalBets_text"), "2");
+    EXPECT_EQ(reopened.balance(), "1022.1");
 
     AtGreenTable poorer(71);
     poorer.advance(15s);

@@ -103,10 +103,12 @@ TEST(NumberStrip, ShowsTheFirstThirteenEntriesWhateverTheyAre)
 
 TEST(PlayHistory, ListsTheVisitsPlaysAndScrollsByDragging)
 {
+    // Their plain sum would be 44.050000000000004.
+    const std::map<int, Points> wins{{1, 43.75}, {2, 0.1}, {4, 0.2}};
     AtSpin player;
     for (int result = 1; result <= 14; ++result) {
         player.click_each({"pt1", "rltGrn_spin_spin_btn"});
-        player.finish_spin(result, 1000, result == 1 ? 43.75 : 0);
+        player.finish_spin(result, 1000, wins.contains(result) ? wins.at(result) : 0);
     }
     EXPECT_EQ(strip(player, "rltGrn_spin_hist_pan").first(), "B_0=2");
     EXPECT_EQ(strip(player, "rltGrn_spin_hist_pan").last(), "R_12=14");
@@ -121,7 +123,7 @@ TEST(PlayHistory, ListsTheVisitsPlaysAndScrollsByDragging)
     EXPECT_THAT(cells, ElementsAre("3", "23RT6100002", "3", "2", "0"));
     EXPECT_EQ(third.position().y(), 82);
     EXPECT_EQ(player.text_of("ttbtTxt"), "28");
-    EXPECT_EQ(player.text_of("ttwinTxt"), "43.75");
+    EXPECT_EQ(player.text_of("ttwinTxt"), "44.05");
 
     const double top = list.position().y();
     player.press("historyscrlpane");

@@ -92,6 +92,24 @@ TEST(RoundBetReply, AnythingButAStrictTrueEndsTheVisitAndIsNeverSentAgain)
     }
 }
 
+TEST(RoundBetReply, ARefusalGivesTheStakesBackToTheDecimalsOfTheirFigures)
+{
+    // 924.07 and 100 make 1024.0700000000002 in plain doubles.
+    for (const bool is_settled_first : {false, true}) {
+        SCOPED_TRACE(is_settled_first ? "after its round was settled" : "in its round");
+        TargetPlayer player;
+        player.join(15, {{"credit", 1024.07}});
+        player.stake(3, 100);
+        player.click("fortune_bet_ok_btn");
+        if (is_settled_first)
+            player.play_out(7);
+        player.server.only_request("/api/bet").reply({{"status", false}, {"msg", "Closed"}});
+
+        ASSERT_EQ(player.screen(), "lobby");
+        EXPECT_EQ(player.text_of("balance_txt"), "1024.07");
+    }
+}
+
 TEST_F(RoundBetTest, AnAcceptanceFromAnEarlierVisitDoesNotCoverNewStakes)
 {
     join(40);

@@ -269,7 +269,8 @@ TEST_F(RefusedTripleChance, SendsNothingAtTheCloseOfARoundThatNeverTookBets)
 
 TEST_F(TripleChance, ALateFailGivesTheStakeBackAndLeavesTheNextBetsVerdictOnShow)
 {
-    enter_with(12);
+    // 1022.07 and 2 make 1024.0700000000002 in plain doubles.
+    enter_with(12, 1026.07);
     click_all({"single_base", "single_5"});
     await_clock("00:10");
     const Request held_back = server.last_request("/api/bet");
@@ -278,8 +279,10 @@ TEST_F(TripleChance, ALateFailGivesTheStakeBackAndLeavesTheNextBetsVerdictOnShow
     click_all({"single_base", "single_6", "tripple_bet_ok_btn"});
     server.last_request("/api/bet").reply({{"status", true}});
     held_back.reply({{"status", "fail"}});
-    EXPECT_EQ(balance(), "998.00");
+    EXPECT_EQ(balance(), "1024.07");
     EXPECT_EQ(info(), "Your Bet has been Accepted");
+    click("tripple_exit_btn");
+    EXPECT_EQ(text_of("balance_txt"), "1024.07");
 }
 
 TEST_F(TripleChance, AnUnreadableResultLetsTheNextRoundRun)

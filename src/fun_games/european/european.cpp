@@ -83,7 +83,8 @@ private:
 
     bool turn_wheel(const RoundResult& result, int frame) override
     {
-        view_.controls.round.say(round().stakes().total() > 0 ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
+        view_.controls.round.say(round().stakes().total() > 0 ? QStringLiteral("REAL GAME!!!")
+                                                              : QStringLiteral(" FOR AMUSEMENT ONLY!"));
         return RouletteScreen::turn_wheel(result, frame);
     }
 

@@ -71,7 +71,7 @@ void WheelView::turn_to(double degrees)
 {
     face_.set_rotation(degrees);
     ring_.play();
-    joker_.set_text("?");
+    joker_.set_text(QStringLiteral("?"));
 }
 
 void WheelView::set_glinting(bool glinting)

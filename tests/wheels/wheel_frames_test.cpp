@@ -1,70 +1,159 @@
-// What the frames of a turning wheel allocate, counted by replacing the global allocation functions of this program.
+// What the frames of a turning wheel allocate, counted on every thread of this program: it replaces the C library's
+// allocation functions, through which operator new and every library allocate. Under AddressSanitizer, which keeps
+// those functions to itself, it counts through the sanitizer's hook instead.
 #include "tests/support/app_test.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
-#include <new>
+#include <malloc.h>
+#include <thread>
 
 namespace {
 
-// Only the test's own thread is counted.
-thread_local bool counting = false;
-thread_local long allocations = 0;
+std::atomic<bool> counting = false;
+std::atomic<long> allocations = 0;
 
-void* allocate(std::size_t size)
+void count_allocation()
 {
-    if (counting)
-        ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void* allocate_or_null(std::size_t size) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace
 
-void* operator new(std::size_t size)
-{
-    return allocate(size);
+#if defined(__SANITIZE_ADDRESS__)
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_allocation)(const volatile void*, std::size_t),
+                                                         void (*on_release)(const volatile void*));
+
+namespace {
+
+// Called for every block that the sanitizer hands out, however it was asked for. It takes both hooks or neither.
+[[maybe_unused]] const bool hooked =
+    __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void* /*block*/, std::size_t /*size*/) { count_allocation(); },
+        [](const volatile void* /*block*/) {}) != 0;
+
+} // namespace
+
+#else
+
+// The C library's own allocator, which it keeps under these names for a program that replaces the usual ones.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void __libc_free(void* block);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void* __libc_valloc(std::size_t size);
+void* __libc_pvalloc(std::size_t size);
 }
-void* operator new[](std::size_t size)
+
+namespace {
+
+constexpr bool is_power_of_two(std::size_t alignment)
 {
-    return allocate(size);
+    return alignment != 0 && (alignment & (alignment - 1)) == 0;
 }
-void* operator new(std::size_t size, const std::nothrow_t& /*unused*/) noexcept
+
+} // namespace
+
+extern "C" {
+
+void* malloc(std::size_t size)
 {
-    return allocate_or_null(size);
+    count_allocation();
+    return __libc_malloc(size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& /*unused*/) noexcept
+
+void* calloc(std::size_t count, std::size_t size)
 {
-    return allocate_or_null(size);
+    count_allocation();
+    return __libc_calloc(count, size);
 }
-void operator delete(void* memory) noexcept
+
+void* realloc(void* block, std::size_t size)
 {
-    std::free(memory);
+    count_allocation();
+    return __libc_realloc(block, size);
 }
-void operator delete[](void* memory) noexcept
+
+void free(void* block)
 {
-    std::free(memory);
+    __libc_free(block);
 }
-void operator delete(void* memory, std::size_t /*size*/) noexcept
+
+void* memalign(std::size_t alignment, std::size_t size)
 {
-    std::free(memory);
+    count_allocation();
+    return __libc_memalign(alignment, size);
 }
-void operator delete[](void* memory, std::size_t /*size*/) noexcept
+
+void* aligned_alloc(std::size_t alignment, std::size_t size)
 {
-    std::free(memory);
+    if (!is_power_of_two(alignment)) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return memalign(alignment, size);
 }
+
+int posix_memalign(void** block, std::size_t alignment, std::size_t size)
+{
+    if (!is_power_of_two(alignment) || alignment % sizeof(void*) != 0)
+        return EINVAL;
+    void* const memory = memalign(alignment, size);
+    if (!memory)
+        return ENOMEM;
+    *block = memory;
+    return 0;
+}
+
+void* valloc(std::size_t size)
+{
+    count_allocation();
+    return __libc_valloc(size);
+}
+
+void* pvalloc(std::size_t size)
+{
+    count_allocation();
+    return __libc_pvalloc(size);
+}
+
+} // extern "C"
+
+#endif
 
 namespace orvanto {
 namespace {
+
+TEST(AllocationCount, SeesEveryWayOfAllocatingOnEveryThread)
+{
+    std::thread other([] {
+        allocations = 0;
+        counting = true;
+        void* volatile block = std::malloc(8);
+        block = std::realloc(block, 4096);
+        std::free(block);
+        block = std::calloc(2, 8);
+        std::free(block);
+        block = std::aligned_alloc(64, 64);
+        std::free(block);
+        block = memalign(64, 64);
+        std::free(block);
+        void* aligned = nullptr;
+        EXPECT_EQ(posix_memalign(&aligned, 64, 64), 0);
+        std::free(aligned);
+        int* volatile number = new int(7);
+        delete number;
+        const QString text = QString::fromUtf8("made by the library");
+        counting = false;
+    });
+    other.join();
+    EXPECT_EQ(allocations, 8);
+}
 
 // Logged in, with a record of sounds that has room enough: the stand-in's own bookkeeping is not the app's doing.
 struct Player : Rig {

@@ -1,12 +1,18 @@
 // What the frames of a turning wheel allocate, counted on every thread of this program: it replaces the C library's
 // allocation functions, through which operator new and every library allocate. Under AddressSanitizer, which keeps
 // those functions to itself, it counts through the sanitizer's hook instead.
+#include "platform/stage/renderer.h"
 #include "tests/support/app_test.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <malloc.h>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -163,19 +169,61 @@ struct Player : Rig {
         log_in();
     }
 
-    // What runs between frames, such as ticks and replies, is not counted: only the tasks of the frames themselves.
-    long allocations_in_frames(int count)
+    // Plays `count` frames, painting each as the window does, and expects neither the frames' tasks nor the renderer's
+    // taking in of the scene to allocate. What runs between frames, such as ticks and replies, is not counted. What
+    // painting allocates follows the areas painted and Qt's own ways, so it is not held to a figure but written into
+    // the test's report under `name`.
+    void expect_frames_without_allocating(int count, const std::string& name)
     {
-        long counted = 0;
+        // The renderer keeps the lists of two frames, so two paintings of the frame before give both their room.
+        for (int painting = 0; painting < 2; ++painting)
+            paint(renderer_.update(stage.scene(), window_.size()));
+        long in_tasks = 0;
+        long in_updates = 0;
+        std::vector<long> in_paintings;
         for (int frame = 0; frame < count; ++frame) {
             advance(frame_after(now()) - now() - 1ns);
-            allocations = 0;
-            counting = true;
+            start_counting();
             advance(1ns);
-            counting = false;
-            counted += allocations;
+            in_tasks += stop_counting();
+            start_counting();
+            const Renderer::Damage& damage = renderer_.update(stage.scene(), window_.size());
+            in_updates += stop_counting();
+            start_counting();
+            paint(damage);
+            in_paintings.push_back(stop_counting());
         }
-        return counted;
+        EXPECT_EQ(in_tasks, 0) << name;
+        EXPECT_EQ(in_updates, 0) << name;
+        testing::Test::RecordProperty("painting allocations a frame, " + name, summary(in_paintings));
+    }
+
+    static void start_counting()
+    {
+        allocations = 0;
+        counting = true;
+    }
+
+    static long stop_counting()
+    {
+        counting = false;
+        return allocations;
+    }
+
+    static std::string summary(std::vector<long> counts)
+    {
+        std::sort(counts.begin(), counts.end());
+        const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
+        return QString::asprintf("least %ld, median %ld, most %ld, mean %.1f in %zu frames", counts.front(),
+                                 counts[counts.size() / 2], counts.back(), total / static_cast<double>(counts.size()),
+                                 counts.size())
+            .toStdString();
+    }
+
+    void paint(const Renderer::Damage& damage)
+    {
+        QPainter painter(&window_);
+        renderer_.paint(painter, damage);
     }
 
     // The first frame of a motion may write its texts, so a count begins with the second.
@@ -194,19 +242,23 @@ struct Player : Rig {
         server.last_request("/api/init")
             .reply({{"status", 1}, {"credit", 1000}, {"user_id", "23"}, {"play_id", play_id}});
     }
+
+    Renderer renderer_;
+    // As the app's window at full screen.
+    QImage window_{1920, 1080, QImage::Format_RGB32};
 };
 
 TEST(WheelFrames, ATablesWheelIdlesAndLandsWithoutAllocating)
 {
     Player player;
     player.enter("Btn_green_rlt", {{"credit", 1000}, {"time", 60}, {"game_play", 500}});
-    EXPECT_EQ(player.allocations_in_frames(300), 0);
+    player.expect_frames_without_allocating(300, "idle");
 
     player.advance_until([&] { return player.server.count("/api/win") > 0; });
     player.server.last_request("/api/win").reply({{"status", true}, {"credit", 1000}, {"winNumber", 10}});
     player.advance_until([&] { return player.is_shown("wheel2"); });
     // A landing of 10 takes 96 frames, the last of which shows the result.
-    EXPECT_EQ(player.allocations_in_frames(94), 0);
+    player.expect_frames_without_allocating(94, "landing");
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
@@ -215,11 +267,11 @@ TEST(WheelFrames, TheSpinsWheelWaitsAndLandsWithoutAllocating)
     Player player;
     player.spin_on_17();
     player.skip_first_frame();
-    EXPECT_EQ(player.allocations_in_frames(30), 0);
+    player.expect_frames_without_allocating(30, "waiting");
 
     // The landing begins after the 45th frame and takes 122 frames for a 5, so the 167th frame shows the result.
     player.server.last_request("/api/bet").reply({{"status", true}, {"win_position", 5}, {"won", 0}});
-    EXPECT_EQ(player.allocations_in_frames(166 - 31), 0);
+    player.expect_frames_without_allocating(166 - 31, "landing");
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
@@ -233,7 +285,7 @@ TEST(WheelFrames, TheSpinsWheelWaitsWithoutAllocatingWhileTheLastWinningChipsFly
     player.give_play(6);
     player.click_all({"pt17", "rltGrn_spin_spin_btn"});
     player.skip_first_frame();
-    EXPECT_EQ(player.allocations_in_frames(30), 0);
+    player.expect_frames_without_allocating(30, "waiting");
 }
 
 TEST(WheelFrames, TheFunGamesWheelsTurnWithoutAllocating)
@@ -268,7 +320,8 @@ TEST(WheelFrames, TheFunGamesWheelsTurnWithoutAllocating)
             player.server.last_request("/api/win").reply(result);
             player.advance(round_end - player.now());
             player.skip_first_frame();
-            EXPECT_EQ(player.allocations_in_frames(game.spin_calls - 2), 0) << "spin " << spin;
+            player.expect_frames_without_allocating(game.spin_calls - 2,
+                                                    game.button.toStdString() + " spin " + std::to_string(spin));
             round_end += game.round;
         }
     }

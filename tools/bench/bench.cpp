@@ -69,7 +69,7 @@ QString Bench::figures() const
 
 bool Bench::repaint()
 {
-    const Renderer::Damage damage = renderer_.update(stage.scene(), window_.size());
+    const Renderer::Damage& damage = renderer_.update(stage.scene(), window_.size());
     QPainter painter(&window_);
     renderer_.paint(painter, damage);
     return !damage.empty();

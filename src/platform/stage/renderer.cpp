@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <functional>
 
 namespace orvanto {
 
@@ -53,8 +53,9 @@ void add_area(Renderer::Damage& damage, QRect area)
         damage.erase(other);
     }
     if (damage.size() == most_areas) {
-        for (const QRect& other : std::exchange(damage, {}))
+        for (const QRect& other : damage)
             area |= other;
+        damage.clear();
     }
     damage.push_back(area);
 }
@@ -80,35 +81,57 @@ void run_unshared(const Task& painting)
 
 } // namespace
 
-Renderer::Damage Renderer::update(const Clip& scene, QSize device)
+// The damage never holds more than most_areas areas, so it is given room for them once.
+Renderer::Renderer()
+{
+    damage_.reserve(most_areas);
+}
+
+const Renderer::Damage& Renderer::update(const Clip& scene, QSize device)
 {
     const QRect whole({}, device);
     const QSizeF stretch(device.width() / stage_rect.width(), device.height() / stage_rect.height());
-    const std::vector<Item> before = std::exchange(items_, {});
-    items_.reserve(before.size());
+    std::swap(before_, items_);
+    items_.clear();
     collect(scene, {.to_device = QTransform::fromScale(stretch.width(), stretch.height()),
                     .shown_scale = stretch,
                     .raster_scale = stretch,
                     .window = whole});
+    damage_.clear();
     if (std::exchange(device_, device) != device)
-        return {whole};
+        damage_.push_back(whole);
+    else
+        add_changes();
+    // Only the list's room is kept: the pictures of the frame before go now, not with the next frame.
+    before_.clear();
+    return damage_;
+}
 
-    std::unordered_map<const Clip*, const Item*> gone(before.size());
-    for (const Item& item : before)
-        gone.emplace(item.clip, &item);
-    Damage damage;
+void Renderer::add_changes()
+{
+    before_by_clip_.clear();
+    for (Item& item : before_)
+        before_by_clip_.push_back(&item);
+    std::sort(before_by_clip_.begin(), before_by_clip_.end(),
+              [](const Item* a, const Item* b) { return std::less()(a->clip, b->clip); });
     for (const Item& item : items_) {
-        const auto was = gone.find(item.clip);
-        if (was != gone.end() && was->second->picture == item.picture && was->second->placement == item.placement)
-            gone.erase(was);
+        Item* const was = item_before(item.clip);
+        if (was && was->picture == item.picture && was->placement == item.placement)
+            was->unchanged = true;
         else
-            add_area(damage, item.area);
+            add_area(damage_, item.area);
     }
-    for (const Item& item : before) {
-        if (gone.contains(item.clip))
-            add_area(damage, item.area);
+    for (const Item& item : before_) {
+        if (!item.unchanged)
+            add_area(damage_, item.area);
     }
-    return damage;
+}
+
+Renderer::Item* Renderer::item_before(const Clip* clip)
+{
+    const auto found = std::lower_bound(before_by_clip_.begin(), before_by_clip_.end(), clip,
+                                        [](const Item* item, const Clip* key) { return std::less()(item->clip, key); });
+    return found != before_by_clip_.end() && (*found)->clip == clip ? *found : nullptr;
 }
 
 Renderer::Placement Renderer::place(const Clip& clip, const Placement& parent)

@@ -9,8 +9,11 @@ class Renderer {
 public:
     using Damage = std::vector<QRect>;
 
-    // Takes in the scene as it now is, stretched to `device` pixels, and returns the areas that have changed.
-    Damage update(const Clip& scene, QSize device);
+    Renderer();
+
+    // Takes in the scene as it now is, stretched to `device` pixels, and returns the areas that have changed. They hold
+    // until the next update.
+    const Damage& update(const Clip& scene, QSize device);
     // Paints those areas of the scene last taken in. The painter's units are pixels.
     void paint(QPainter& painter, const Damage& areas) const;
 
@@ -32,14 +35,23 @@ private:
         Picture picture;
         Placement placement;
         QRect area;
+        bool unchanged = false; // of an item of the frame before, when this frame shows it just as it was
     };
 
     static Placement place(const Clip& clip, const Placement& parent);
     void collect(const Clip& clip, const Placement& parent);
     static void draw(QPainter& painter, const Item& item);
 
+    // To the damage: the areas of the items that are new, changed or gone since the frame before.
+    void add_changes();
+    Item* item_before(const Clip* clip);
+
     QSize device_;
     std::vector<Item> items_; // back to front
+    // Their room is kept from frame to frame, so that a frame no larger than those before it allocates nothing.
+    std::vector<Item> before_;          // the items of the frame before, while this one is compared with it
+    std::vector<Item*> before_by_clip_; // the same, in the order of their clips
+    Damage damage_;
 };
 
 } // namespace orvanto

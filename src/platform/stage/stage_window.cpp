@@ -190,16 +190,16 @@ void StageWindow::repaint(bool everything)
         return;
     const double density = devicePixelRatio();
     const QSize device = size() * density;
-    Renderer::Damage damage = renderer_.update(stage_.scene(), device);
+    damage_ = renderer_.update(stage_.scene(), device);
     if (everything)
-        damage = {QRect({}, device)};
-    if (damage.empty())
+        damage_ = {QRect({}, device)};
+    if (damage_.empty())
         return;
 
     // The window system counts in coarser units than pixels, and the two must name the very same areas.
     const QTransform to_window = QTransform::fromScale(1 / density, 1 / density);
     QRegion region;
-    for (QRect& area : damage) {
+    for (QRect& area : damage_) {
         const QRect coarse = to_window.mapRect(QRectF(area)).toAlignedRect();
         area = to_window.inverted().mapRect(QRectF(coarse)).toAlignedRect();
         region += coarse;
@@ -210,7 +210,7 @@ void StageWindow::repaint(bool everything)
     backing_store_.beginPaint(region);
     QPainter painter(backing_store_.paintDevice());
     painter.setTransform(to_window);
-    renderer_.paint(painter, damage);
+    renderer_.paint(painter, damage_);
     painter.end();
     backing_store_.endPaint();
     backing_store_.flush(region);

@@ -34,6 +34,7 @@ private:
 
     Stage& stage_;
     Renderer renderer_;
+    Renderer::Damage damage_; // in pixels that name whole units of the window system; kept for its room
     QBackingStore backing_store_;
     std::optional<int> finger_; // the touch that acts as the primary button
     // The input for which the input method was last told to compose, if any.

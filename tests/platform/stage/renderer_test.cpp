@@ -85,6 +85,16 @@ TEST_F(Rendering, AStillSceneRepaintsNothingAndASmallChangeLittle)
     EXPECT_LT(damage[0].width() + damage[1].width(), 40);
 }
 
+TEST_F(Rendering, APictureThatIsGoneIsLetGoByTheNextFrame)
+{
+    const auto held = std::make_shared<int>();
+    Clip& clip = scene->add(QString(), QPointF(100, 100), Picture(centred(10, 10), [held](QPainter&) {}));
+    repaint(renderer, window);
+    clip.remove();
+    repaint(renderer, window);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(Rendering, APictureIsPaintedOnceWhileItTurnsAndGrows)
 {
     int paintings = 0;

@@ -62,7 +62,7 @@ void add_area(Renderer::Damage& damage, QRect area)
 
 // Qt shares out every fill of more than a few lines among its thread pool, and waking the pool costs several times
 // what most fills do. It leaves alone the work that is already on that pool, so a whole frame is sent there at once.
-void run_unshared(const Task& painting)
+QThreadPool& painting_pool()
 {
     static QThreadPool& pool = []() -> QThreadPool& {
         QThreadPool& global = *QThreadPool::globalInstance();
@@ -71,12 +71,40 @@ void run_unshared(const Task& painting)
         global.setExpiryTimeout(-1);
         return global;
     }();
-    QSemaphore done;
-    pool.start([&] {
-        painting();
-        done.release();
-    });
-    done.acquire();
+    return pool;
+}
+
+// Lives on the stack of the one who waits for it, so that handing a frame over allocates nothing of its own, though the
+// pool still makes an entry in its queue for it. Once it has run, the pool does not touch a runnable it is not to
+// delete.
+template <class Painting>
+class Handover final : public QRunnable {
+public:
+    explicit Handover(const Painting& painting)
+        : painting_(painting)
+    {
+        setAutoDelete(false);
+    }
+
+    void run() override
+    {
+        painting_();
+        done_.release();
+    }
+
+    void wait() { done_.acquire(); }
+
+private:
+    const Painting& painting_;
+    QSemaphore done_;
+};
+
+template <class Painting>
+void run_unshared(const Painting& painting)
+{
+    Handover handover(painting);
+    painting_pool().start(&handover);
+    handover.wait();
 }
 
 } // namespace

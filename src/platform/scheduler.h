@@ -73,7 +73,7 @@ public:
     Ticket at(Moment due, Task task);
     Ticket after(Duration delay, Task task) { return at(now() + delay, std::move(task)); }
     // Called from one of this scope's tasks while it runs: that same task is to run once more at `due`. It keeps its
-    // place in memory, so a task that comes back on every frame allocates nothing.
+    // place in memory, so that bringing a task back on every frame allocates nothing.
     Ticket again_at(Moment due);
     void cancel(Ticket ticket);
     void close();

@@ -67,7 +67,7 @@ void Timer::repeat_at(Moment due, Duration interval, Task task)
     stop();
     next_beat_ = due;
     interval_ = interval;
-    // The same task comes back each time, so that a beat allocates nothing.
+    // The same task comes back each time, so that arming the next beat allocates nothing.
     ticket_ = time_.at(due, [this, task = std::move(task)] {
         const auto beats_missed = (time_.now() - next_beat_) / interval_;
         next_beat_ += (beats_missed + 1) * interval_;

@@ -76,7 +76,7 @@ void Table::land(const Outcome& outcome, Task on_shown)
     betting.assign_rebet_values();
     view.tip.hide();
     landing_ = outcome;
-    // Held here rather than in the wheel's callable, which then fits in place and costs a landing no allocation.
+    // Held here rather than in the wheel's callable, which then holds only `this` and fits in place.
     on_shown_ = std::move(on_shown);
     wheel.land(outcome.result, [this] {
         show_final_result(landing_);

@@ -22,7 +22,7 @@ public:
 private:
     enum class Phase { idle, waiting, landing };
 
-    // The frames are armed once and run on from one motion into the next, so that no frame allocates.
+    // The frames are armed once and run on from one motion into the next, so that running them allocates nothing.
     void run(Phase phase);
     void turn_one_frame();
     void land_one_frame();

@@ -173,7 +173,7 @@ struct Player : Rig {
     // taking in of the scene to allocate. What runs between frames, such as ticks and replies, is not counted. What
     // painting allocates follows the areas painted and Qt's own ways, so it is not held to a figure but written into
     // the test's report under `name`.
-    void expect_frames_without_allocating(int count, const std::string& name)
+    void expect_allocations_only_to_paint(int count, const std::string& name)
     {
         // The renderer keeps the lists of two frames, so two paintings of the frame before give both their room.
         for (int painting = 0; painting < 2; ++painting)
@@ -248,34 +248,34 @@ struct Player : Rig {
     QImage window_{1920, 1080, QImage::Format_RGB32};
 };
 
-TEST(WheelFrames, ATablesWheelIdlesAndLandsWithoutAllocating)
+TEST(WheelFrames, ATablesWheelIdlesAndLandsAllocatingOnlyToPaint)
 {
     Player player;
     player.enter("Btn_green_rlt", {{"credit", 1000}, {"time", 60}, {"game_play", 500}});
-    player.expect_frames_without_allocating(300, "idle");
+    player.expect_allocations_only_to_paint(300, "idle");
 
     player.advance_until([&] { return player.server.count("/api/win") > 0; });
     player.server.last_request("/api/win").reply({{"status", true}, {"credit", 1000}, {"winNumber", 10}});
     player.advance_until([&] { return player.is_shown("wheel2"); });
     // A landing of 10 takes 96 frames, the last of which shows the result.
-    player.expect_frames_without_allocating(94, "landing");
+    player.expect_allocations_only_to_paint(94, "landing");
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
-TEST(WheelFrames, TheSpinsWheelWaitsAndLandsWithoutAllocating)
+TEST(WheelFrames, TheSpinsWheelWaitsAndLandsAllocatingOnlyToPaint)
 {
     Player player;
     player.spin_on_17();
     player.skip_first_frame();
-    player.expect_frames_without_allocating(30, "waiting");
+    player.expect_allocations_only_to_paint(30, "waiting");
 
     // The landing begins after the 45th frame and takes 122 frames for a 5, so the 167th frame shows the result.
     player.server.last_request("/api/bet").reply({{"status", true}, {"win_position", 5}, {"won", 0}});
-    player.expect_frames_without_allocating(166 - 31, "landing");
+    player.expect_allocations_only_to_paint(166 - 31, "landing");
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
-TEST(WheelFrames, TheSpinsWheelWaitsWithoutAllocatingWhileTheLastWinningChipsFly)
+TEST(WheelFrames, TheSpinsWheelWaitsAllocatingOnlyToPaintWhileTheLastWinningChipsFly)
 {
     Player player;
     player.spin_on_17();
@@ -285,10 +285,10 @@ TEST(WheelFrames, TheSpinsWheelWaitsWithoutAllocatingWhileTheLastWinningChipsFly
     player.give_play(6);
     player.click_all({"pt17", "rltGrn_spin_spin_btn"});
     player.skip_first_frame();
-    player.expect_frames_without_allocating(30, "waiting");
+    player.expect_allocations_only_to_paint(30, "waiting");
 }
 
-TEST(WheelFrames, TheFunGamesWheelsTurnWithoutAllocating)
+TEST(WheelFrames, TheFunGamesWheelsTurnAllocatingOnlyToPaint)
 {
     struct Case {
         QString button;
@@ -320,7 +320,7 @@ TEST(WheelFrames, TheFunGamesWheelsTurnWithoutAllocating)
             player.server.last_request("/api/win").reply(result);
             player.advance(round_end - player.now());
             player.skip_first_frame();
-            player.expect_frames_without_allocating(game.spin_calls - 2,
+            player.expect_allocations_only_to_paint(game.spin_calls - 2,
                                                     game.button.toStdString() + " spin " + std::to_string(spin));
             round_end += game.round;
         }

@@ -48,7 +48,8 @@ private:
 
     QSize device_;
     std::vector<Item> items_; // back to front
-    // Their room is kept from frame to frame, so that a frame no larger than those before it allocates nothing.
+    // Their room is kept from frame to frame, so that taking in a frame no larger than the two before it allocates
+    // nothing.
     std::vector<Item> before_;          // the items of the frame before, while this one is compared with it
     std::vector<Item*> before_by_clip_; // the same, in the order of their clips
     Damage damage_;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr Duration double_click_time = 400ms;
 constexpr double double_click_reach = 10;
-// More than any screen plays at once, so that a clip that starts to play costs the frames no allocation.
+// More than any screen plays at once, so that gathering the playing clips again after a change of cast costs the
+// frames no allocation.
 constexpr std::size_t most_playing = 64;
 
 } // namespace

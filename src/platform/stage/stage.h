@@ -65,7 +65,7 @@ private:
 
     TimeScope time_;
     Timer playback_;
-    // Both keep their room from frame to frame, so that playing clips allocates nothing.
+    // Both keep their room from frame to frame, so that moving the playing clips on allocates nothing.
     std::vector<std::weak_ptr<Clip>> playing_;
     bool knows_playing_ = false; // not after a change of cast
     std::vector<std::weak_ptr<Clip>> advancing_;

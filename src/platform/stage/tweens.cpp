@@ -33,7 +33,7 @@ void Tweens::start(Clip& clip, Tween tween)
     motion.start_position = clip.position();
     motion.start_scale = clip.scale();
     motion.tween = std::move(tween);
-    // Armed once for the whole tween, so that its frames allocate nothing.
+    // Armed once for the whole tween, so that the steps on its way allocate nothing.
     motion.timer.every_frame_after(motion.start, [this, key = &clip] { step(key); });
 }
 

@@ -32,8 +32,9 @@ TEST(DrawnText, AControlCharacterFromOutsideIsDrawnAsNothingAndTheRestAsItCame)
                             Case{"wrapped", {0, 0, 120, 80}, TextStyle().wrapped()}}) {
         SCOPED_TRACE(row.what);
         EXPECT_TRUE(drawn(row.box, message, row.style) == drawn(row.box, without, row.style));
-        if (!row.style.wraps)
+        if (!row.style.wraps) {
             EXPECT_EQ(set_line(row.box, message, row.style).text, set_line(row.box, without, row.style).text);
+        }
     }
     const QString greeting = "Welcome, " + QString(60, string_terminator);
     EXPECT_EQ(set_line({0, 0, 300, 30}, greeting, {}).text, "Welcome, ");

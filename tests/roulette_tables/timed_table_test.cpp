@@ -117,6 +117,7 @@ TEST(TimedTable, AConfirmedBetIsFinalAndSentOnceWhetherOrNotItIsAnswered)
 {
     for (const bool answered : {true, false}) {
         AtGreenTable player(14);
+        EXPECT_EQ(feel_under_pointer(player, confirm), std::pair(2, 3));
         player.click(confirm);
         EXPECT_EQ(player.server.count("/api/bet"), 0);
 
@@ -125,6 +126,7 @@ TEST(TimedTable, AConfirmedBetIsFinalAndSentOnceWhetherOrNotItIsAnswered)
         if (answered) {
             player.server.only_request("/api/bet").reply({{"status", true}});
             EXPECT_EQ(player.frame_of(confirm), 2);
+            EXPECT_EQ(feel_under_pointer(player, confirm), std::pair(1, 1)) << "confirmed, it answers nothing";
             player.click(confirm);
         }
         player.advance(8s);

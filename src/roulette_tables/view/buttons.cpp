@@ -36,6 +36,7 @@ void ConfirmButton::set_confirmed(bool confirmed)
 {
     go_to_and_stop(confirmed ? 2 : 1);
     set_hand_cursor(!confirmed);
+    set_armed(!confirmed);
 }
 
 void paint_tick(QPainter& painter, QPointF centre, const QColor& colour)

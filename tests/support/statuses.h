@@ -12,7 +12,7 @@ struct StatusCase {
     bool taken;
 };
 
-// Those refused read as 1 by their number, or are true by their truth: a looser test would take them.
+// Most of those refused read as 1 by their number, or are true by their truth, so that a looser test would take them.
 inline const std::vector<StatusCase> loose_true_statuses{
     {"true", true},      {"1", true},        {"1.0", true},       {R"("1")", true},
     {R"("1.0")", false}, {R"(" 1")", false}, {R"("1e0")", false}, {R"("true")", false},

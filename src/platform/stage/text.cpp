@@ -160,7 +160,7 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
 {
     const QPen pen = painter.pen();
     painter.setPen(style.colour);
-    const QString drawn = without_controls(text.left(longest_text));
+    const QString drawn = without_controls(text).left(longest_text);
     if (style.wraps)
         draw_paragraph(painter, box, drawn, style);
     else

@@ -37,11 +37,11 @@ struct SetLine {
     double width = 0;
 };
 
-// A line that is too wide for `box` shrinks, and past its least size is cut short. Control characters are left out
-// of it, and of all that is drawn, but for the line feeds of a wrapped text.
+// A line that is too wide for `box` shrinks, and past its least size is cut short. Control characters are left out.
 SetLine set_line(const QRectF& box, const QString& text, const TextStyle& style);
 
-// Text that is too large for `box` shrinks, and past its least size is cut short.
+// Text that is too large for `box` shrinks, and past its least size is cut short. Control characters are drawn as
+// nothing, but for the line feeds of a wrapped text.
 void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
 
 class Text : public Clip {

@@ -1,144 +1,24 @@
-// What the frames of a turning wheel allocate, counted on every thread of this program: it replaces the C library's
-// allocation functions, through which operator new and every library allocate. Under AddressSanitizer, which keeps
-// those functions to itself, it counts through the sanitizer's hook instead.
+// What the frames of a turning wheel allocate, counted on every thread.
 #include "platform/stage/renderer.h"
 #include "tests/support/app_test.h"
+#include "tests/wheels/allocation_count.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <malloc.h>
 #include <numeric>
 #include <thread>
-
-namespace {
-
-std::atomic<bool> counting = false;
-std::atomic<long> allocations = 0;
-
-void count_allocation()
-{
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-}
-
-} // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_allocation)(const volatile void*, std::size_t),
-                                                         void (*on_release)(const volatile void*));
-
-namespace {
-
-// Called for every block that the sanitizer hands out, however it was asked for. It takes both hooks or neither.
-[[maybe_unused]] const bool hooked =
-    __sanitizer_install_malloc_and_free_hooks(
-        [](const volatile void* /*block*/, std::size_t /*size*/) { count_allocation(); },
-        [](const volatile void* /*block*/) {}) != 0;
-
-} // namespace
-
-#else
-
-// The C library's own allocator, which it keeps under these names for a program that replaces the usual ones.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-void __libc_free(void* block);
-void* __libc_memalign(std::size_t alignment, std::size_t size);
-void* __libc_valloc(std::size_t size);
-void* __libc_pvalloc(std::size_t size);
-}
-
-namespace {
-
-constexpr bool is_power_of_two(std::size_t alignment)
-{
-    return alignment != 0 && (alignment & (alignment - 1)) == 0;
-}
-
-} // namespace
-
-extern "C" {
-
-void* malloc(std::size_t size)
-{
-    count_allocation();
-    return __libc_malloc(size);
-}
-
-void* calloc(std::size_t count, std::size_t size)
-{
-    count_allocation();
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* block, std::size_t size)
-{
-    count_allocation();
-    return __libc_realloc(block, size);
-}
-
-void free(void* block)
-{
-    __libc_free(block);
-}
-
-void* memalign(std::size_t alignment, std::size_t size)
-{
-    count_allocation();
-    return __libc_memalign(alignment, size);
-}
-
-void* aligned_alloc(std::size_t alignment, std::size_t size)
-{
-    if (!is_power_of_two(alignment)) {
-        errno = EINVAL;
-        return nullptr;
-    }
-    return memalign(alignment, size);
-}
-
-int posix_memalign(void** block, std::size_t alignment, std::size_t size)
-{
-    if (!is_power_of_two(alignment) || alignment % sizeof(void*) != 0)
-        return EINVAL;
-    void* const memory = memalign(alignment, size);
-    if (!memory)
-        return ENOMEM;
-    *block = memory;
-    return 0;
-}
-
-void* valloc(std::size_t size)
-{
-    count_allocation();
-    return __libc_valloc(size);
-}
-
-void* pvalloc(std::size_t size)
-{
-    count_allocation();
-    return __libc_pvalloc(size);
-}
-
-} // extern "C"
-
-#endif
 
 namespace orvanto {
 namespace {
 
 TEST(AllocationCount, SeesEveryWayOfAllocatingOnEveryThread)
 {
-    std::thread other([] {
-        allocations = 0;
-        counting = true;
+    long allocations = 0;
+    std::thread other([&] {
+        allocation_count::start();
         void* volatile block = std::malloc(8);
         block = std::realloc(block, 4096);
         std::free(block);
@@ -154,7 +34,7 @@ TEST(AllocationCount, SeesEveryWayOfAllocatingOnEveryThread)
         int* volatile number = new int(7);
         delete number;
         const QString text = QString::fromUtf8("made by the library");
-        counting = false;
+        allocations = allocation_count::stop();
     });
     other.join();
     EXPECT_EQ(allocations, 8);
@@ -182,31 +62,19 @@ struct Player : Rig {
         std::vector<long> in_paintings;
         for (int frame = 0; frame < count; ++frame) {
             advance(frame_after(now()) - now() - 1ns);
-            start_counting();
+            allocation_count::start();
             advance(1ns);
-            in_tasks += stop_counting();
-            start_counting();
+            in_tasks += allocation_count::stop();
+            allocation_count::start();
             const Renderer::Damage& damage = renderer_.update(stage.scene(), window_.size());
-            in_updates += stop_counting();
-            start_counting();
+            in_updates += allocation_count::stop();
+            allocation_count::start();
             paint(damage);
-            in_paintings.push_back(stop_counting());
+            in_paintings.push_back(allocation_count::stop());
         }
         EXPECT_EQ(in_tasks, 0) << name;
         EXPECT_EQ(in_updates, 0) << name;
         testing::Test::RecordProperty("painting allocations a frame, " + name, summary(in_paintings));
-    }
-
-    static void start_counting()
-    {
-        allocations = 0;
-        counting = true;
-    }
-
-    static long stop_counting()
-    {
-        counting = false;
-        return allocations;
     }
 
     static std::string summary(std::vector<long> counts)

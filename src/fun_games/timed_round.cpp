@@ -200,9 +200,11 @@ void TimedRound::settle(const Draw& draw)
         controls_.total_won.set_text(number_text(won_amount_));
         controls_.take.set_lit(true);
         controls_.say("Congratulation!!! you Win.");
-        // After a late spin the next result may be on its way already, and would spin the win away.
+        // After a late spin the next result may be on its way already, and would spin the win away. Nor does a
+        // result that the server gave up for the running round let that round go by: the win holds it.
         poll_.stop();
         win_received_.reset();
+        result_given_up_ = false;
     } else {
         settle_loss();
     }

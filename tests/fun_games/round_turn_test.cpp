@@ -171,6 +171,32 @@ TEST_F(RoundTurnTest, ARoundWhoseResultWillNotComeLetsTheNextRun)
     }
 }
 
+TEST_F(RoundTurnTest, ARoundWhoseResultWillNotComeGoesByUnderALateWinWithBettingClosed)
+{
+    join(12);
+    bet(3, 5);
+    run_to(5);
+    run_to(6);
+    draw(3, 50);
+    run_to(5);
+    server.last_request("/api/win").reply({{"status", false}, {"msg", "Busy"}});
+    finish_spin();
+    ASSERT_EQ(total_won(), "50");
+
+    run_to(58);
+    EXPECT_EQ(total_won(), "50");
+    EXPECT_EQ(countdown(), "0 : 0") << "the round waits, as under any untaken win";
+    stake(4, 10);
+    click("fortune_bet_ok_btn");
+    EXPECT_EQ(stake_on(4), "");
+    EXPECT_EQ(server.count("/api/bet"), 1) << "nothing is sent under the untaken win";
+
+    click("fortune_take_btn");
+    grant_take(1045);
+    click("fortune_bet4");
+    EXPECT_EQ(stake_on(4), "5") << "the chips stayed locked until the take";
+}
+
 TEST_F(RoundTurnTest, TheCountUpEndsOnTheBalanceThatTheTakeBrought)
 {
     for (const bool is_reply_first : {true, false}) {

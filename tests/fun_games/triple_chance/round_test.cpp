@@ -302,6 +302,27 @@ TEST_F(TripleChance, AnUnreadableResultLetsTheNextRoundRun)
     EXPECT_EQ(shown_stakes(), (Staked{{"5", 10}})) << "the chips are free again";
 }
 
+TEST_F(TripleChance, AnUnreadableResultUnderALateWinLetsNoRoundGoBy)
+{
+    enter_with(12);
+    click_all({"single_base", "single_5"});
+    await_clock("00:10");
+    server.last_request("/api/bet").reply({{"status", true}});
+    await_clock("00:05");
+    const Request late = server.last_request("/api/win");
+    advance(118s);
+    late.reply({{"status", true}, {"winNumber", 305}, {"winAmount", 18}});
+    await_clock("00:05");
+    server.last_request("/api/win").reply_with_text("<html>");
+    advance(12s);
+    ASSERT_EQ(text_of("score_box.tripple_total_won_txt"), "18");
+    EXPECT_EQ(text_of("tripple_time_txt"), "00:00") << "the round waits, as under any untaken win";
+
+    click_all({"tripple_fun_coin_10", "single_base", "single_5", "tripple_bet_ok_btn"});
+    EXPECT_EQ(shown_stakes(), Staked{});
+    EXPECT_EQ(server.count("/api/bet"), 1) << "nothing is sent under the untaken win";
+}
+
 TEST_F(TripleChance, AsksTheResultAtOnceWhenTheCatchUpJumpsPastItsSecond)
 {
     enter_with(31);

@@ -70,7 +70,8 @@ void Take::complete(const TakeReply& reply)
     in_flight_ = false;
     switch (reply.verdict) {
     case TakeReply::Verdict::taken:
-        outcomes_.taken(reply);
+        if (!outcomes_.taken(reply))
+            return undo();
         if (!count_up_timer_.is_running())
             controls_.show_balance(visit_.session.game_balance);
         return;

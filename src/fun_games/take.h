@@ -11,7 +11,8 @@ namespace orvanto::fun {
 class Take {
 public:
     struct Outcomes {
-        std::function<void(const TakeReply&)> taken;
+        // Returns whether the server had the win to take: a reply can come before it has booked it.
+        std::function<bool(const TakeReply&)> taken;
         Task still_untaken; // the screen is as it was before the press
         Task give_up;       // the game has to be left
     };

@@ -24,7 +24,7 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
     , spin_(visit.time)
     , won_amount_(start_.won_amount)
     , take_(visit, profile, controls_,
-            {.taken = [this](const TakeReply& reply) { complete_take(reply); },
+            {.taken = [this](const TakeReply& reply) { return complete_take(reply); },
              .still_untaken = [this] { game_.take_undone(); },
              .give_up = [this] { leave(); }})
 {
@@ -236,13 +236,17 @@ void TimedRound::press_take()
     game_.take_started();
 }
 
-void TimedRound::complete_take(const TakeReply& reply)
+bool TimedRound::complete_take(const TakeReply& reply)
 {
-    visit_.session.game_balance = reply.balance;
     // The reply names the round that ran when the server answered. Rounds that have ended here since the press are
-    // counted on: a bet that names a round still to come can be put right, one that names a drawn round cannot.
-    if (reply.game_play)
-        game_play_ = *reply.game_play + (rounds_ended_ - rounds_ended_at_take_);
+    // counted on: a bet that names a round still to come can be put right, one that names a drawn round cannot. A
+    // reply that names the round whose win is on show came before the server ended that round, and so before it had
+    // the win to pay: nothing was taken.
+    const double running = reply.game_play ? *reply.game_play + (rounds_ended_ - rounds_ended_at_take_) : game_play_;
+    if (running < game_play_)
+        return false;
+    visit_.session.game_balance = reply.balance;
+    game_play_ = running;
     won_amount_ = 0;
     controls_.total_won.set_text("0");
     game_rotation_wait_ = false;
@@ -258,6 +262,7 @@ void TimedRound::complete_take(const TakeReply& reply)
     } else if (time_remaining_ <= result_asked_at) {
         ask_result();
     }
+    return true;
 }
 
 void TimedRound::put_gift_box_away()

@@ -67,7 +67,7 @@ private:
     void turn_wheel();
     void settle(const Draw& draw);
     void settle_loss();
-    void complete_take(const TakeReply& reply);
+    bool complete_take(const TakeReply& reply);
     void put_gift_box_away();
     void leave();
 

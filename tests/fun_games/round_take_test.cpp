@@ -77,6 +77,34 @@ TEST_F(RoundTakeTest, ATakeRoundsLaterEndsTheWaitAndRejoinsTheRunningRound)
     EXPECT_EQ(request.field("game_play"), "78") << "the round that ended while the take was on its way is counted on";
 }
 
+TEST_F(RoundTakeTest, ATakeAnsweredBeforeTheServerEndedTheWinningRoundTakesNothing)
+{
+    const auto answer_take = [&](int game_play, Points new_balance) {
+        server.last_request("/api/take")
+            .reply({{"status", true},
+                    {"balance", new_balance},
+                    {"game_play", game_play},
+                    {"winNumber", 7},
+                    {"fortune_joker", 1},
+                    {"history", QJsonArray{7}}});
+    };
+    join(12);
+    bet(3, 5);
+    play_out(3, 50);
+    click("fortune_take_btn");
+    answer_take(40, 995);
+    advance(1s);
+    EXPECT_THAT(figures(), ElementsAre("995.00", "50")) << "the server was still in the round that won here";
+    EXPECT_TRUE(is_lit("fortune_take_btn"));
+
+    click("fortune_take_btn");
+    answer_take(41, 1045);
+    advance(1s);
+    EXPECT_THAT(figures(), ElementsAre("1045.00", "0"));
+    bet(4, 10);
+    EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "41") << "never the round already drawn";
+}
+
 TEST_F(RoundTakeTest, ThePreviousBetCostsWhatItPutsOnTheBoard)
 {
     join(40, {{"fortune_won_amount", 50}, {"fortune_total_bet", 70}, {"bet2_value", 30}});

@@ -30,8 +30,8 @@ struct Session {
     Points game_balance = 0;
     // The chip that a roulette table returns to when its remove mode ends.
     Points last_coin_val = 0;
-    // By game id.
-    std::map<QString, BetOnItsWay> bets_on_their_way;
+    // By game id: each visit hands on those that may still count.
+    std::multimap<QString, BetOnItsWay> bets_on_their_way;
 
     // The name and the user id stay until the next login overwrites them.
     void end()

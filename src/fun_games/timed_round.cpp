@@ -28,9 +28,11 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
              .still_untaken = [this] { game_.take_undone(); },
              .give_up = [this] { leave(); }})
 {
-    const auto on_its_way = visit.session.bets_on_their_way.extract(profile.game_id);
-    if (on_its_way && on_its_way.mapped().game_play >= start_.game_play && start_.total_bet == 0)
-        earlier_bet_ = on_its_way.mapped();
+    auto& on_their_way = visit.session.bets_on_their_way;
+    for (auto [bet, end] = on_their_way.equal_range(profile.game_id); bet != end; bet = on_their_way.erase(bet)) {
+        if (bet->second.game_play >= start_.game_play)
+            earlier_bets_.push_back(std::move(bet->second));
+    }
     for (const ChipControl& chip : controls_.chips)
         chip.clip->on(Pointer::click, [this, value = chip.value] { choose_chip(value); });
     controls_.bet_ok.on(Pointer::click, [this] { press_bet_ok(); });
@@ -279,8 +281,13 @@ void TimedRound::leave()
 {
     if (bet_ == Bet::unsent)
         stakes_.remove_all();
+    // An earlier visit's bet may still be on its way too, and is handed on while its round is still to be drawn.
+    std::erase_if(earlier_bets_, [this](const BetOnItsWay& bet) { return bet.game_play < game_play_; });
     if (bet_ == Bet::in_flight)
-        visit_.session.bets_on_their_way[profile_.game_id] = {game_play_, stakes_.values()};
+        earlier_bets_.push_back({game_play_, stakes_.values()});
+    for (BetOnItsWay& bet : earlier_bets_)
+        visit_.session.bets_on_their_way.emplace(profile_.game_id, std::move(bet));
+    earlier_bets_.clear();
     if (profile_.sounds.stop_on_leaving)
         visit_.sounds.stop_all();
     visit_.show_lobby();

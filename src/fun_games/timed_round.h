@@ -100,9 +100,9 @@ private:
     StakeLedger stakes_;
     Bet bet_;
     int bets_sent_ = 0;
-    // An earlier visit's bet on this round or a later one, which the server may hold though the start reply could not
-    // say so: the id that a bet carries may run one round ahead after a take reply that crossed a turn.
-    std::optional<BetOnItsWay> earlier_bet_;
+    // Earlier visits' bets on this round or a later one, which the server may hold whatever the start reply says: they
+    // may have come after it. The id that a bet carries may run one round ahead after a take reply that crossed a turn.
+    std::vector<BetOnItsWay> earlier_bets_;
     int results_asked_at_acceptance_ = 0;
     // The totals of bets whose rounds were settled before their replies came, by the order in which they went out.
     std::map<int, Points> played_unconfirmed_;

@@ -27,11 +27,13 @@ bool TimedRound::bears_out(const RoundResult& result) const
         holdings.emplace_back(on_the_board.size(), 0);
     if (bet_ != Bet::unsent)
         holdings.push_back(on_the_board);
-    if (earlier_bet_ && game_play_ <= earlier_bet_->game_play) {
+    for (const BetOnItsWay& earlier : earlier_bets_) {
+        if (game_play_ > earlier.game_play)
+            continue;
         for (std::size_t i = 0, without_it = holdings.size(); i < without_it; ++i) {
             std::vector<Points> with_it = holdings[i];
             for (std::size_t spot = 0; spot < with_it.size(); ++spot)
-                with_it[spot] = add_points(with_it[spot], earlier_bet_->stakes[spot]);
+                with_it[spot] = add_points(with_it[spot], earlier.stakes[spot]);
             holdings.push_back(std::move(with_it));
         }
     }

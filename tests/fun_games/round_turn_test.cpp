@@ -115,7 +115,8 @@ TEST_F(RoundTurnTest, AStakeAcceptedOnlyAfterTheResultWasAskedForMayBeLeftOutOfI
     }
 }
 
-TEST_F(RoundTurnTest, ABetThatAnEarlierVisitLeftOnItsWayMayBeHeldInTheRoundThatItNames)
+// Each row plays on a player of its own: the bets that a row leaves on their way would count in the next.
+TEST(RoundTurn, ABetThatAnEarlierVisitLeftOnItsWayMayBeHeldInTheRoundThatItNames)
 {
     struct Case {
         int named_round;
@@ -124,18 +125,36 @@ TEST_F(RoundTurnTest, ABetThatAnEarlierVisitLeftOnItsWayMayBeHeldInTheRoundThatI
     };
     for (const Case& row : {Case{40, 40, "fun_target"}, Case{41, 40, "fun_target"}, Case{40, 41, "lobby"}}) {
         SCOPED_TRACE(row.named_round - row.visited_round);
-        join(20, {{"game_play", row.named_round}});
-        stake(7, 5);
-        click("fortune_bet_ok_btn");
-        click("fortune_exit_btn");
-        join(15, {{"game_play", row.visited_round}});
-        bet(4, 1);
-        run_to(5);
-        draw(7, 50);
-        EXPECT_EQ(screen(), row.screen);
-        if (screen() == "fun_target")
-            click("fortune_exit_btn");
-        server.forget_requests();
+        TargetPlayer player;
+        player.join(20, {{"game_play", row.named_round}});
+        player.stake(7, 5);
+        player.click_all({"fortune_bet_ok_btn", "fortune_exit_btn"});
+        player.join(15, {{"game_play", row.visited_round}});
+        player.bet(4, 1);
+        player.run_to(5);
+        player.draw(7, 50);
+        EXPECT_EQ(player.screen(), row.screen);
+    }
+}
+
+TEST(RoundTurn, ABetLeftOnItsWayIsHandedOnByEachVisitUntilItsRoundIsDrawn)
+{
+    for (const bool does_middle_visit_bet : {true, false}) {
+        SCOPED_TRACE(does_middle_visit_bet);
+        TargetPlayer player;
+        player.join(20);
+        player.stake(7, 5);
+        player.click_all({"fortune_bet_ok_btn", "fortune_exit_btn"});
+        player.join(18);
+        if (does_middle_visit_bet)
+            player.bet(4, 1);
+        player.click("fortune_exit_btn");
+        const QJsonObject held =
+            does_middle_visit_bet ? QJsonObject{{"fortune_total_bet", 1}, {"bet4_value", 1}} : QJsonObject{};
+        player.join(16, held);
+        player.run_to(5);
+        player.draw(7, 50);
+        EXPECT_EQ(player.screen(), "fun_target") << "the first visit's bet may have won";
     }
 }
 

@@ -247,16 +247,26 @@ bool TimedRound::complete_take(const TakeReply& reply)
     const double running = reply.game_play ? *reply.game_play + (rounds_ended_ - rounds_ended_at_take_) : game_play_;
     if (running < game_play_)
         return false;
+    // A start reply may bring an untaken win together with stakes that the server holds on the running round. While
+    // the reply says that round runs still, and none has ended here, they stay to be settled by its result.
+    const bool stakes_ride_on_running_round =
+        bet_ == Bet::accepted && rounds_ended_ == 0 && reply.game_play && running == start_.game_play;
     visit_.session.game_balance = reply.balance;
     game_play_ = running;
     won_amount_ = 0;
     controls_.total_won.set_text("0");
     game_rotation_wait_ = false;
-    clear_played_stakes();
+    if (!stakes_ride_on_running_round)
+        clear_played_stakes();
     game_.win_taken(reply.last_result);
     game_.show_histories(reply.last_result.histories);
     lock_chips(false);
 
+    if (stakes_ride_on_running_round) {
+        if (time_remaining_ <= result_asked_at)
+            ask_result();
+        return true;
+    }
     controls_.say(has_time_to_bet() ? profile_.texts.taken_in_time : profile_.texts.taken_too_late);
     if (has_time_to_bet()) {
         offer_previous_bet();

@@ -105,6 +105,25 @@ TEST_F(RoundTakeTest, ATakeAnsweredBeforeTheServerEndedTheWinningRoundTakesNothi
     EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "41") << "never the round already drawn";
 }
 
+TEST_F(RoundTakeTest, ATakeLeavesTheStakesThatTheServerHoldsOnTheRunningRound)
+{
+    join(40, {{"fortune_won_amount", 50}, {"fortune_total_bet", 1}, {"bet4_value", 1}});
+    click("fortune_take_btn");
+    server.last_request("/api/take")
+        .reply({{"status", true},
+                {"balance", 1049},
+                {"game_play", 40},
+                {"winNumber", 7},
+                {"fortune_joker", 1},
+                {"history", QJsonArray{7}}});
+    EXPECT_THAT((QStringList{stake_on(4), total_bet()}), ElementsAre("1", "1"));
+    EXPECT_FALSE(can_stake()) << "the server holds this round's bet";
+
+    run_to(5);
+    draw(4, 10);
+    EXPECT_EQ(screen(), "fun_target") << "the stake on the board bears the win out";
+}
+
 TEST_F(RoundTakeTest, ThePreviousBetCostsWhatItPutsOnTheBoard)
 {
     join(40, {{"fortune_won_amount", 50}, {"fortune_total_bet", 70}, {"bet2_value", 30}});

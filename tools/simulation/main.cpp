@@ -7,6 +7,8 @@
 
 #include <iostream>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     using namespace orvanto::simulation;
@@ -30,8 +32,8 @@ int main(int argc, char** argv)
     int defects = 0;
     std::uint64_t seed = first_seed;
     do {
-        // Said beforehand, so that a crash too leaves its seed behind.
-        std::cerr << "seed " << seed << '\r';
+        // Said beforehand, so that a crash too leaves its seed behind. Only a terminal writes the next line over it.
+        std::cerr << "seed " << seed << (isatty(STDERR_FILENO) != 0 ? '\r' : '\n');
         const Report report = simulate(seed, network, is_traced);
         sum.rounds_played += report.rounds_played;
         sum.bets_accepted += report.bets_accepted;

@@ -60,9 +60,6 @@ private:
     bool armed_ = true;
     // Held while the remembered password is still wanted: the keyring may answer after the player has moved on.
     std::shared_ptr<bool> password_wanted_ = std::make_shared<bool>();
-    // Whether the password input holds a password to remember: one that the player typed, or the remembered one. Until
-    // the keyring has answered with it, and once a login has emptied the input, a login must not save over it.
-    bool password_is_known_ = true;
 };
 
 LoginScreen::LoginScreen(Visit& visit)
@@ -74,10 +71,7 @@ LoginScreen::LoginScreen(Visit& visit)
     visit.session.store_id = device_identifier(visit.platform.stores, visit.platform.system);
 
     view_.user_name.on_edit([this] { password_wanted_.reset(); });
-    view_.password.on_edit([this] {
-        password_wanted_.reset();
-        password_is_known_ = true;
-    });
+    view_.password.on_edit([this] { password_wanted_.reset(); });
     view_.remember.on(Pointer::click, [this] {
         view_.remember.go_to_and_stop(view_.remember.frame() == LoginView::unticked ? LoginView::ticked
                                                                                     : LoginView::unticked);
@@ -98,13 +92,9 @@ void LoginScreen::read_login_details()
         return;
     view_.user_name.set_text(*user);
     view_.remember.go_to_and_stop(LoginView::ticked);
-    password_is_known_ = false;
-    // An empty answer may be a keyring that could not be read: it is not the remembered password.
     remembered_.read_password([this, wanted = std::weak_ptr(password_wanted_)](const QString& password) {
-        if (wanted.expired())
-            return;
-        view_.password.set_text(password);
-        password_is_known_ = !password.isEmpty();
+        if (!wanted.expired())
+            view_.password.set_text(password);
     });
 }
 
@@ -124,12 +114,11 @@ void LoginScreen::login()
         [this](Failure failure) { fail_login(failure == Failure::unreadable ? "" : "Network Error!!!"); });
 
     if (view_.remember.frame() == LoginView::ticked)
-        remembered_.save(session.user, password_is_known_ ? std::optional(password) : std::nullopt);
+        remembered_.save(session.user, password);
     else
         remembered_.clear();
     view_.status.set_text("Loading ... ");
     view_.password.clear();
-    password_is_known_ = false;
     password_wanted_.reset();
 }
 

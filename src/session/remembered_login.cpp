@@ -33,9 +33,10 @@ void RememberedLogin::read_password(std::function<void(const QString&)> handler)
             const std::optional<QString>& password) { handler(password.value_or(plain)); });
 }
 
-void RememberedLogin::save(const QString& user, const std::optional<QString>& password)
+void RememberedLogin::save(const QString& user, const QString& password)
 {
-    write("true", user, password);
+    const bool keeps_password = password.isEmpty() && this->user() == user;
+    write("true", user, keeps_password ? std::nullopt : std::optional(password));
     stores_.flush(store);
 }
 

@@ -14,8 +14,10 @@ public:
     // `handler` runs later, and possibly much later.
     void read_password(std::function<void(const QString&)> handler) const;
 
-    // Without a password, the remembered one stays as it is, wherever it is kept.
-    void save(const QString& user, const std::optional<QString>& password);
+    // The remembered password always belongs to the remembered name. So an empty password under that name leaves the
+    // remembered one as it is, wherever it is kept: the keyring may not have answered yet, or a failed login has
+    // emptied the input. Under another name the password goes with the name, empty or not.
+    void save(const QString& user, const QString& password);
     void clear();
 
 private:

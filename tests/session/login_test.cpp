@@ -188,13 +188,15 @@ TEST_F(Login, ALoginSentBeforeTheKeyringAnswersLeavesTheRememberedPasswordAsItWa
     EXPECT_EQ(keyring.password, " ");
 }
 
-TEST_F(Login, TheRememberedPasswordIsSavedOverOnlyByOneThatWasTypedOrRead)
+TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOrRead)
 {
     struct Case {
         const char* what;
         std::function<void()> before_the_press;
         const char* sent;
         const char* remembered_after;
+        // The remembered password goes with the name that the login was sent under.
+        const char* user = "asha";
     };
     // A key that erases nothing changes nothing.
     const auto tap_in = [this](const QString& input, int key) {
@@ -206,6 +208,11 @@ TEST_F(Login, TheRememberedPasswordIsSavedOverOnlyByOneThatWasTypedOrRead)
         click("submit_btn");
         server.last_request("/api/login").fail();
         advance(1s);
+    };
+    const auto type_and_erase_a_letter = [this] {
+        click("password_txt");
+        type("x");
+        tap_key(key_code::backspace);
     };
     const std::vector<Case> cases{
         {"typed before the keyring answered", [this] { fill_in("password_txt", "new"); }, "new", "new"},
@@ -244,19 +251,46 @@ TEST_F(Login, TheRememberedPasswordIsSavedOverOnlyByOneThatWasTypedOrRead)
              keyring.answer();
          },
          "secret", "secret"},
+        {"a letter typed and erased in the empty password before the keyring answered",
+         [&] {
+             type_and_erase_a_letter();
+             keyring.answer();
+         },
+         "", "secret"},
+        {"a letter typed and erased in the emptied password after a failed login",
+         [&] {
+             fail_a_login();
+             type_and_erase_a_letter();
+         },
+         "", "secret"},
+        {"another name before the keyring answered",
+         [this] {
+             fill_in("username_txt", "bob");
+             keyring.answer();
+         },
+         "", "", "bob"},
+        {"another name after a failed login",
+         [&] {
+             fail_a_login();
+             fill_in("username_txt", "bob");
+         },
+         "", "", "bob"},
     };
     remember_a_login();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
+        stores.held["orvanto_remember"]["username"] = "asha";
         keyring.password = "secret";
         restart();
         advance(1s);
         row.before_the_press();
         click("submit_btn");
-        EXPECT_EQ(server.last_request("/api/login").field("password"), row.sent);
+        const Request login = server.last_request("/api/login");
+        EXPECT_EQ(login.field("username"), row.user);
+        EXPECT_EQ(login.field("password"), row.sent);
         EXPECT_THAT(stores.flushed["orvanto_remember"],
-                    ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
-        EXPECT_EQ(keyring.password, row.remembered_after);
+                    ElementsAre(Pair("remember", "true"), Pair("username", row.user)));
+        EXPECT_EQ(keyring.password, QString(row.remembered_after));
     }
 }
 

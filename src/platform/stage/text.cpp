@@ -12,18 +12,6 @@ namespace {
 // Far more than any box can show; it keeps a runaway message from stalling the layout.
 constexpr qsizetype longest_text = 600;
 
-// A control character is drawn as nothing, and the rest of the text as it came: Qt would read one of them, U+009C, as
-// the separator of alternative texts and draw only one of the parts. Line feeds still break a wrapped text.
-QString without_controls(const QString& text)
-{
-    const auto is_control = [](QChar c) { return c.category() == QChar::Other_Control && c != '\n'; };
-    if (std::none_of(text.begin(), text.end(), is_control))
-        return text;
-    QString drawn = text;
-    drawn.removeIf(is_control);
-    return drawn;
-}
-
 double cell_width(const QFontMetricsF& metrics, QChar character)
 {
     return metrics.horizontalAdvance(character.isDigit() ? QChar('5') : character);
@@ -92,9 +80,33 @@ void draw_paragraph(QPainter& painter, const QRectF& box, const QString& text, T
 
 } // namespace
 
+// Control characters are left out: Qt would read one of them, U+009C, as the separator of alternative texts and draw
+// only one of the parts. Whitespace among them becomes a blank, as does a break on one line, or the words on either
+// side would run together.
+QString drawn_form(const QString& text, LineBreaks line_breaks)
+{
+    const auto is_break = [](QChar c) {
+        return c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    const auto is_control = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(text.begin(), text.end(), [&](QChar c) { return is_control(c) || is_break(c); }))
+        return text;
+    QString drawn;
+    drawn.reserve(text.size());
+    for (const QChar c : text) {
+        if (is_break(c))
+            drawn += line_breaks == LineBreaks::as_line_feeds ? '\n' : ' ';
+        else if (!is_control(c))
+            drawn += c;
+        else if (c.isSpace())
+            drawn += ' ';
+    }
+    return drawn;
+}
+
 SetLine set_line(const QRectF& box, const QString& given, const TextStyle& style)
 {
-    const QString text = without_controls(given);
+    const QString text = drawn_form(given);
     SetLine line{.style = style, .text = text, .width = line_width(text, style)};
     if (line.width > box.width()) {
         line.style.size = std::max(smallest_size(style), static_cast<int>(style.size * box.width() / line.width));
@@ -160,7 +172,8 @@ void draw_text(QPainter& painter, const QRectF& box, const QString& text, const 
 {
     const QPen pen = painter.pen();
     painter.setPen(style.colour);
-    const QString drawn = without_controls(text).left(longest_text);
+    const QString drawn =
+        drawn_form(text, style.wraps ? LineBreaks::as_line_feeds : LineBreaks::as_blanks).left(longest_text);
     if (style.wraps)
         draw_paragraph(painter, box, drawn, style);
     else

@@ -37,11 +37,17 @@ struct SetLine {
     double width = 0;
 };
 
-// A line that is too wide for `box` shrinks, and past its least size is cut short. Control characters are left out.
+enum class LineBreaks { as_blanks, as_line_feeds };
+
+// A text from outside as it is drawn. A control character is left out, but one that is whitespace becomes a blank, so
+// that it still keeps words apart. A line or paragraph break becomes a blank on one line, or a line feed.
+QString drawn_form(const QString& text, LineBreaks line_breaks = LineBreaks::as_blanks);
+
+// A line that is too wide for `box` shrinks, and past its least size is cut short. It holds the text's drawn form.
 SetLine set_line(const QRectF& box, const QString& text, const TextStyle& style);
 
-// Text that is too large for `box` shrinks, and past its least size is cut short. Control characters are drawn as
-// nothing, but for the line feeds of a wrapped text.
+// Text that is too large for `box` shrinks, and past its least size is cut short. It is drawn in its drawn form, in
+// which only a wrapped text breaks lines.
 void draw_text(QPainter& painter, const QRectF& box, const QString& text, const TextStyle& style);
 
 class Text : public Clip {

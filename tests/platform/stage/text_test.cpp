@@ -40,5 +40,39 @@ TEST(DrawnText, AControlCharacterFromOutsideIsDrawnAsNothingAndTheRestAsItCame)
     EXPECT_EQ(set_line({0, 0, 300, 30}, greeting, {}).text, "Welcome, ");
 }
 
+TEST(DrawnText, WhitespaceFromOutsideStillKeepsWordsApart)
+{
+    struct Case {
+        const char* what;
+        QString given;
+        QString drawn_as;
+        TextStyle style;
+    };
+    const TextStyle on_a_line;
+    const TextStyle wrapped = TextStyle().wrapped();
+    const std::vector<Case> cases{
+        {"a tab", "Tab\there", "Tab here", on_a_line},
+        {"a tab in a wrapped text", "Tab\there", "Tab here", wrapped},
+        {"a carriage return", "Line\rend", "Line end", on_a_line},
+        {"a carriage return in a wrapped text", "Line\rend", "Line end", wrapped},
+        {"a next line", QString("Next") + QChar(0x85) + "line", "Next line", on_a_line},
+        {"a next line in a wrapped text", QString("Next") + QChar(0x85) + "line", "Next line", wrapped},
+        {"a line feed", "Line\nfeed", "Line feed", on_a_line},
+        {"a line separator", QString("Line") + QChar::LineSeparator + "break", "Line break", on_a_line},
+        {"a paragraph separator", QString("New") + QChar::ParagraphSeparator + "paragraph", "New paragraph", on_a_line},
+        {"a paragraph separator in a wrapped text", QString("New") + QChar::ParagraphSeparator + "paragraph",
+         "New\nparagraph", wrapped},
+        {"an escape, which is no whitespace", QString("Esc") + QChar(0x1b) + "ape", "Escape", on_a_line},
+    };
+    const QRectF box(0, 0, 160, 80);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        EXPECT_TRUE(drawn(box, row.given, row.style) == drawn(box, row.drawn_as, row.style));
+        if (!row.style.wraps) {
+            EXPECT_EQ(set_line(box, row.given, row.style).text, row.drawn_as);
+        }
+    }
+}
+
 } // namespace
 } // namespace orvanto

@@ -294,6 +294,21 @@ TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOr
     }
 }
 
+TEST_F(Login, ARestoredNameIsDrawnLikeAnyTextFromOutsideAndSentAsItIs)
+{
+    const auto restore = [this](const QString& user) {
+        stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", user}};
+        restart();
+        return control("username_txt").picture().raster({2, 2}).image;
+    };
+    const QImage plain = restore("Asha Khan");
+    const QString user = QString("Asha") + QChar(0x07) + "\tKhan" + QChar(0x9c);
+    EXPECT_TRUE(restore(user) == plain);
+    EXPECT_EQ(text_of("username_txt"), user);
+    click("submit_btn");
+    EXPECT_EQ(server.last_request("/api/login").field("username"), user);
+}
+
 TEST_F(Login, APasswordFoundInTheLocalStoreMovesToTheKeyring)
 {
     stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", "asha"}, {"password", "old"}};

@@ -36,9 +36,9 @@ void TextInput::set_text(const QString& text)
     move_caret(text_.size(), false);
 }
 
-QString TextInput::shown_text() const
+QString TextInput::shown(const QString& text) const
 {
-    return rules_.masked ? QString(text_.size(), mask_character) : text_;
+    return rules_.masked ? QString(text.size(), mask_character) : drawn_form(text);
 }
 
 void TextInput::take_focus()
@@ -149,7 +149,7 @@ qsizetype TextInput::beside_caret(bool after) const
 
 double TextInput::offset_of(qsizetype position) const
 {
-    return position == 0 ? 0 : QFontMetricsF(style_.font()).horizontalAdvance(shown_text().left(position));
+    return position == 0 ? 0 : QFontMetricsF(style_.font()).horizontalAdvance(shown(text_.left(position)));
 }
 
 qsizetype TextInput::position_at(double x) const

@@ -21,8 +21,8 @@ public:
     const InputRules& rules() const { return rules_; }
     void set_text(const QString& text);
     void clear() { set_text({}); }
-    // What the screen shows of it.
-    QString shown_text() const;
+    // What the screen shows of it: the text's drawn form, or a mask of it.
+    QString shown_text() const { return shown(text_); }
 
     void take_focus();
     // Runs after the player has changed the text.
@@ -43,6 +43,9 @@ private:
     void erase_towards(qsizetype position);
     void replace_selection(QString typed);
     void move_caret(qsizetype position, bool extends_selection);
+    // Each character of `text` shows as one character or none, so what a part of the text shows is a part of what the
+    // whole shows.
+    QString shown(const QString& text) const;
     qsizetype beside_caret(bool after) const;
     double offset_of(qsizetype position) const;
     qsizetype position_at(double x) const;

@@ -284,12 +284,23 @@ TEST(Realigning, MovesTheClockAndIsDrawnAtTheOpening)
     EXPECT_EQ(player.text_of("hand_id"), "17RT6501");
 }
 
-TEST(Realigning, ChangesNothingWithATimeOutsideTheRound)
+TEST(Realigning, ChangesNothingWithATimeOutsideTheRoundOrAStatusOfOneOrTheTextOne)
 {
-    for (const int seconds_left : {0, 81}) {
+    const auto start_reply = [](const char* status, int seconds_left) {
+        const QString fields = QString(R"("credit":5,"game_play":"501","time":%1)").arg(80 - seconds_left);
+        return with_status(status, fields.toUtf8().constData());
+    };
+    std::vector<QByteArray> replies{start_reply("true", 0), start_reply("true", 81)};
+    // Only the boolean realigns the clock, not the other statuses that a looser test would take for true.
+    for (const StatusCase& status : loose_true_statuses) {
+        if (status.taken && QByteArray(status.json) != "true")
+            replies.push_back(start_reply(status.json, 61));
+    }
+    for (const QByteArray& reply : replies) {
+        SCOPED_TRACE(reply.toStdString());
         AtGreenTable player(71);
         player.advance(1s);
-        realign(player, seconds_left, 5);
+        player.server.only_request("/api/start").reply_with_text(reply);
         player.advance(11s);
         EXPECT_EQ(player.text_of("display_txt"), "59");
         EXPECT_EQ(player.balance(), "1000");

@@ -135,16 +135,24 @@ TEST_F(RoundTakeTest, ThePreviousBetCostsWhatItPutsOnTheBoard)
 
 TEST_F(RoundTakeTest, AnIgnoredReplyDoesNotLookLikeASuccess)
 {
+    // Only true and the numbers and numeric texts equal to 1 take the win, so neither "true" nor 2 does.
+    const std::vector<std::pair<Duration, QByteArray>> replies{
+        {100ms, R"({"status":false,"msg":"Busy"})"},
+        {1000ms, R"({"status":false,"msg":"Busy"})"},
+        {100ms, R"({"status":"true","balance":1050,"game_play":77,"winNumber":4})"},
+        {100ms, R"({"status":2,"balance":1050,"game_play":77,"winNumber":4})"},
+    };
     start_take();
-    for (const Duration delay : {100ms, 1000ms}) {
+    for (const auto& [delay, reply] : replies) {
+        SCOPED_TRACE(reply.toStdString());
         advance(delay);
-        server.last_request("/api/take").reply({{"status", false}, {"msg", "Busy"}});
+        server.last_request("/api/take").reply_with_text(reply);
         advance(1s);
         EXPECT_THAT(figures(), ElementsAre("1000.00", "50"));
         EXPECT_TRUE(is_lit("fortune_take_btn"));
         click("fortune_take_btn");
     }
-    EXPECT_EQ(server.count("/api/take"), 3);
+    EXPECT_EQ(server.count("/api/take"), replies.size() + 1);
 }
 
 TEST_F(RoundTakeTest, AFailedOrUnreadableReplyLeavesTheGameWithNothingCredited)

@@ -31,14 +31,45 @@ TEST_F(RoundBetTest, BetOkSendsTheStakesOnceAndAnAcceptanceLocksThem)
     EXPECT_EQ(info(), "Your Bet has been Accepted");
 }
 
-TEST_F(RoundBetTest, TheBalanceSentIsTheDecimalThatItsFiguresGive)
+TEST(RoundBetBalance, IsSentAsTheDecimalThatItsFiguresGive)
 {
-    join(40, {{"credit", 1024.1}});
-    stake(2, 1000);
-    stake(7, 5);
-    secondary_press("fortune_bet7");
-    click("fortune_bet_ok_btn");
-    EXPECT_EQ(server.only_request("/api/bet").field("current_balance"), "24.1");
+    struct Case {
+        const char* way;
+        Points credit;
+        std::function<void(TargetPlayer&)> play;
+        QString balance;
+    };
+    // 924.07 and 100 make 1024.0700000000002 in plain doubles, and 1024.07 less 100 makes 924.0699999999999.
+    for (const Case& row : std::vector<Case>{
+             {"a stake taken back", 1024.1,
+              [](TargetPlayer& player) {
+                  player.stake(2, 1000);
+                  player.stake(7, 5);
+                  player.secondary_press("fortune_bet7");
+              },
+              "24.1"},
+             {"a stake cancelled", 2024.07,
+              [](TargetPlayer& player) {
+                  player.stake(2, 1000);
+                  player.stake(7, 100);
+                  player.click("fortune_cancel_spc");
+              },
+              "1024.07"},
+             {"the previous bet", 1124.07,
+              [](TargetPlayer& player) {
+                  player.bet(3, 100);
+                  player.play_out(5);
+                  player.click("fortune_previous_btn");
+              },
+              "924.07"},
+         }) {
+        SCOPED_TRACE(row.way);
+        TargetPlayer player;
+        player.join(40, {{"credit", row.credit}});
+        row.play(player);
+        player.click("fortune_bet_ok_btn");
+        EXPECT_EQ(player.server.last_request("/api/bet").field("current_balance"), row.balance);
+    }
 }
 
 TEST_F(RoundBetTest, TheClockSendsUnconfirmedStakesAndEndsAHold)

@@ -177,13 +177,20 @@ TEST(Betting, ABalanceAndItsStakesAddUpToTheDecimalsOfTheirFigures)
     timed.advance(2s);
     EXPECT_EQ(timed.server.only_request("/api/bet").field("current_balance"), "24.1");
 
-    AtSpin spin(1024.1);
-    spin.click_each({"coin16", "pt17", "coin11", "pt1"});
-    EXPECT_EQ(spin.balance(), "19.1");
+    // 924.07 and 100 make 1024.0700000000002 in plain doubles, and 1024.07 less 1000 makes 24.069999999999936.
+    AtSpin spin(2024.07);
+    spin.click_each({"coin16", "pt17", "coin14", "pt1"});
+    EXPECT_EQ(spin.balance(), "924.07");
     spin.click_each({"rltGrn_spin_remove_btn", "pt1", "rltGrn_spin_spin_btn"});
     const Request bet = spin.server.only_request("/api/bet");
-    EXPECT_EQ(bet.field("current_balance"), "24.1");
+    EXPECT_EQ(bet.field("current_balance"), "1024.07");
     EXPECT_EQ(bet.field("bet"), "1000");
+
+    spin.finish_spin(2, 1024.07);
+    for (const char* press : {"first", "second"}) {
+        spin.click("rltGrn_spin_rebet_btn");
+        EXPECT_EQ(spin.balance(), "24.07") << press;
+    }
 }
 
 TEST(Betting, RebetPutsTheLastPlayBackOnceHoweverOftenItIsPressed)

@@ -46,11 +46,23 @@ TEST_F(Input, APressPutsTheCaretAtTheNearestGapBetweenCharacters)
     TextInput& input = add_input(0);
     const double width = QFontMetricsF(TextStyle{.family = "Inter"}.font()).horizontalAdvance("m");
     constexpr double text_left = 14;
-    for (const auto& [letters, expected] : {std::pair{0.4, "|mmm"}, {0.6, "m|mm"}, {2.4, "mm|m"}, {9.0, "mmm|"}}) {
-        input.set_text("mmm");
-        click({text_left + letters * width, 25});
+    struct Case {
+        QString text;
+        double letters;
+        QString expected;
+    };
+    // A control character is drawn as nothing, so the gaps on either side of it are one.
+    const QString bell(QChar(0x07));
+    const std::vector<Case> cases{{"mmm", 0.4, "|mmm"},
+                                  {"mmm", 0.6, "m|mm"},
+                                  {"mmm", 2.4, "mm|m"},
+                                  {"mmm", 9.0, "mmm|"},
+                                  {"m" + bell + "mm", 1.6, "m" + bell + "m|m"}};
+    for (const Case& row : cases) {
+        input.set_text(row.text);
+        click({text_left + row.letters * width, 25});
         type("|");
-        EXPECT_EQ(input.text(), expected);
+        EXPECT_EQ(input.text(), row.expected);
     }
 }
 

@@ -44,11 +44,14 @@ TEST_P(Simulation, FindsNoDefectOnAnyOfTheNineScreens)
 
 INSTANTIATE_TEST_SUITE_P(Batches, Simulation, testing::Range<std::uint64_t>(0, 8));
 
-// Each a run of 40 minutes. The last six meet replies that cross the turn of a round in the ways that once led a game
-// astray: a late bet reply, a press of bet OK during the spin, a take reply at the turn.
-constexpr std::array<std::uint64_t, 24> delayed_seeds{0,  1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  11,
-                                                      12, 13, 14, 15, 16, 17, 49, 53, 117, 202, 230, 333};
-constexpr std::size_t delayed_seeds_per_batch = 6;
+// Each a run of 40 minutes. From 49 on they meet replies that cross the turn of a round in the ways that once led a
+// game astray: a late bet reply, a press of bet OK during the spin, a take reply at the turn. Then a take answered
+// before the server's round has ended, a late bet played on a round already drawn, a bet handed on from visit to
+// visit, and an app started again while its bet was on its way.
+constexpr std::array<std::uint64_t, 28> delayed_seeds{0,   1,   2,   3,   4,     5,     6,     7,    8,  9,
+                                                      10,  11,  12,  13,  14,    15,    16,    17,   49, 53,
+                                                      117, 202, 230, 333, 12903, 11850, 12998, 12006};
+constexpr std::size_t delayed_seeds_per_batch = 7;
 
 class DelayedSimulation : public testing::TestWithParam<std::size_t> {};
 

@@ -16,6 +16,7 @@ void Rig::restart()
 {
     app_.reset();
     app_ = launch({scheduler, stage, server, sounds, stores, keyring, system}, game_server_url);
+    ++launches_;
 }
 
 void Rig::advance_until(const std::function<bool()>& condition, Duration limit)

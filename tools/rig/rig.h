@@ -19,6 +19,8 @@ public:
 
     // Ends the app and starts it again on the same stores.
     void restart();
+    // How many times the app has been started, the first time included.
+    int launches() const { return launches_; }
 
     // Frame by frame, until `condition` holds.
     void advance_until(const std::function<bool()>& condition, Duration limit = 5min);
@@ -66,6 +68,7 @@ private:
 
     QPointF pointer_;
     std::unique_ptr<Timeline> app_;
+    int launches_ = 0;
 };
 
 } // namespace orvanto::rig

@@ -75,8 +75,12 @@ void DelayAudit::sent(const rig::Request& request)
     if (request.path() != "/api/bet")
         return;
     kept_from_betting_ = {};
-    const auto newest = newest_result_.find(request.field("game_id"));
     const double round = request.field("game_play").toDouble();
+    bets_on_way_.push_back({.sender = rig_.stage.scene().weak_from_this(),
+                            .game_id = request.field("game_id"),
+                            .round = std::llround(round),
+                            .launch = rig_.launches()});
+    const auto newest = newest_result_.find(request.field("game_id"));
     if (newest != newest_result_.end() && round <= static_cast<double>(newest->second))
         throw Defect(QString("a bet on round %1 was sent after its result had come").arg(round));
 }
@@ -99,7 +103,36 @@ void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply
         std::int64_t& newest = newest_result_[request.field("game_id")];
         newest = std::max(newest, round_ended_near(answered_at, *game));
     }
-    follow_screen("as the reply to " + path + " came");
+    if (game && path == "/api/bet")
+        bet_delivered(request, reply, sender);
+    const bool pays_unknown_bet =
+        game && path == "/api/win" &&
+        may_hold_bet_of_earlier_launch(request.field("game_id"), round_ended_near(answered_at, *game));
+    follow_screen("as the reply to " + path + " came", pays_unknown_bet);
+}
+
+void DelayAudit::bet_delivered(const rig::Request& request, const QJsonObject& reply, const std::weak_ptr<Clip>& sender)
+{
+    const std::int64_t round = std::llround(request.field("game_play").toDouble());
+    const auto bet = std::ranges::find_if(bets_on_way_, [&](const SentBet& sent) {
+        const bool same_sender = !sent.sender.owner_before(sender) && !sender.owner_before(sent.sender);
+        return same_sender && sent.game_id == request.field("game_id") && sent.round == round;
+    });
+    if (bet == bets_on_way_.end())
+        return;
+    if (reply["status"] == true && bet->launch != rig_.launches())
+        rounds_with_bets_of_earlier_launches_[bet->game_id].insert(round);
+    bets_on_way_.erase(bet);
+}
+
+bool DelayAudit::may_hold_bet_of_earlier_launch(const QString& game_id, std::int64_t round) const
+{
+    const auto held = rounds_with_bets_of_earlier_launches_.find(game_id);
+    if (held != rounds_with_bets_of_earlier_launches_.end() && held->second.contains(round))
+        return true;
+    return std::ranges::any_of(bets_on_way_, [&](const SentBet& sent) {
+        return sent.game_id == game_id && sent.round == round && sent.launch != rig_.launches();
+    });
 }
 
 void DelayAudit::check_screen(Duration passed)
@@ -108,16 +141,19 @@ void DelayAudit::check_screen(Duration passed)
     check_bet_is_possible(passed);
 }
 
-void DelayAudit::follow_screen(const QString& cause)
+void DelayAudit::follow_screen(const QString& cause, bool is_excused)
 {
     if (scene_.lock().get() == &rig_.stage.scene())
         return;
     const QString from = std::exchange(screen_, rig_.screen());
     if (is_departure(from, screen_)) {
         // The app leaves a game whose clock it finds too far from the server's to put right, as it is meant to.
-        if (!cause.contains("/api/time"))
+        if (cause.contains("/api/time"))
+            ++counts_["games left on a clock gap"];
+        else if (is_excused)
+            ++counts_["games left over a bet that the app sent before it was started again"];
+        else
             throw Defect(QString("%1 sent the player to the %2 %3").arg(from, screen_, cause));
-        ++counts_["games left on a clock gap"];
     }
     scene_.reset();
     player_acted();

@@ -3,6 +3,8 @@
 
 #include "tools/rig/practice_rig.h"
 
+#include <set>
+
 namespace orvanto::simulation {
 
 // Every check throws a Defect.
@@ -22,9 +24,14 @@ public:
     void check_screen(Duration passed);
 
 private:
-    void follow_screen(const QString& cause);
+    // A departure that `is_excused` is counted rather than taken for a defect.
+    void follow_screen(const QString& cause, bool is_excused = false);
     void check_bet_is_possible(Duration passed);
     bool has_calls_on_way() const;
+    void bet_delivered(const rig::Request& request, const QJsonObject& reply, const std::weak_ptr<Clip>& sender);
+    // Whether the server may hold a bet on the round that an earlier start of the app sent. The app of today cannot
+    // know of it, and the result that pays on it too is one that the app cannot explain.
+    bool may_hold_bet_of_earlier_launch(const QString& game_id, std::int64_t round) const;
 
     rig::PracticeRig& rig_;
     std::map<QString, int>& counts_;
@@ -38,6 +45,16 @@ private:
     Duration kept_from_betting_{};
     // After a bet refused with "fail" the round takes only that bet again, and no new stake once it is cancelled.
     Moment refused_round_ends_by_;
+
+    struct SentBet {
+        std::weak_ptr<Clip> sender;
+        QString game_id;
+        std::int64_t round = 0;
+        int launch = 0; // of the app that sent it
+    };
+    std::vector<SentBet> bets_on_way_;
+    // By game id: the rounds in which the server accepted a bet from an earlier start of the app.
+    std::map<QString, std::set<std::int64_t>> rounds_with_bets_of_earlier_launches_;
 };
 
 } // namespace orvanto::simulation

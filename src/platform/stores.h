@@ -28,7 +28,9 @@ public:
 
     // `handler` runs on the event thread, never from within this call, and possibly much later.
     virtual void read_password(Handler handler) = 0;
-    virtual void write_password(const QString& password) = 0;
+    // Writes end in the order in which they were made. `ended` runs on the event thread once this one has ended,
+    // whether or not the password was kept, and possibly much later; if the store ends first, it never runs.
+    virtual void write_password(const QString& password, std::function<void()> ended) = 0;
 };
 
 } // namespace orvanto

@@ -35,24 +35,35 @@ void RememberedLogin::read_password(std::function<void(const QString&)> handler)
 
 void RememberedLogin::save(const QString& user, const QString& password)
 {
-    const bool keeps_password = password.isEmpty() && this->user() == user;
-    write("true", user, keeps_password ? std::nullopt : std::optional(password));
-    stores_.flush(store);
+    if (password.isEmpty() && this->user() == user) {
+        write_login(stores_, "true", user);
+        return;
+    }
+    write_password(password, "true", user);
 }
 
 void RememberedLogin::clear()
 {
-    write("false", cleared, cleared);
+    write_login(stores_, "false", cleared);
+    write_password(cleared, "false", cleared);
 }
 
-void RememberedLogin::write(const QString& remember, const QString& user, const std::optional<QString>& password)
+// The name that the file keeps changes only once the keyring has written its password, so that a name never meets the
+// password of another one, however early the app ends. As the keyring's writes end in order, the last login is
+// the one that stays.
+void RememberedLogin::write_password(const QString& password, const QString& remember, const QString& user)
 {
-    stores_.write(store, remember_key, remember);
-    stores_.write(store, user_key, user);
-    if (!password)
-        return;
     stores_.remove(store, plain_password_key);
-    protected_store_.write_password(*password);
+    stores_.flush(store);
+    protected_store_.write_password(password,
+                                    [&stores = stores_, remember, user] { write_login(stores, remember, user); });
+}
+
+void RememberedLogin::write_login(LocalStores& stores, const QString& remember, const QString& user)
+{
+    stores.write(store, remember_key, remember);
+    stores.write(store, user_key, user);
+    stores.flush(store);
 }
 
 } // namespace orvanto

@@ -16,12 +16,14 @@ public:
 
     // The remembered password always belongs to the remembered name. So an empty password under that name leaves the
     // remembered one as it is, wherever it is kept: the keyring may not have answered yet, or a failed login has
-    // emptied the input. Under another name the password goes with the name, empty or not.
+    // emptied the input. Under another name the password goes with the name, empty or not, and the name is kept
+    // once the keyring has written it.
     void save(const QString& user, const QString& password);
     void clear();
 
 private:
-    void write(const QString& remember, const QString& user, const std::optional<QString>& password);
+    void write_password(const QString& password, const QString& remember, const QString& user);
+    static void write_login(LocalStores& stores, const QString& remember, const QString& user);
 
     LocalStores& stores_;
     ProtectedStore& protected_store_;

@@ -294,6 +294,42 @@ TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOr
     }
 }
 
+// The name is kept in a file and its password in the keyring, which may still be writing when the app ends.
+TEST_F(Login, ANameIsRememberedOnceTheKeyringHasWrittenItsPassword)
+{
+    remember_a_login();
+    keyring.answer();
+    keyring.holds_writes = true;
+    const auto fail_a_login_as = [this](const QString& user) {
+        fill_in("username_txt", user);
+        fill_in("password_txt", user + "'s");
+        click("submit_btn");
+        server.last_request("/api/login").fail();
+    };
+
+    fail_a_login_as("bob");
+    EXPECT_EQ(stores.held["orvanto_remember"]["username"], "asha");
+    // The app ends before the keyring has written bob's password.
+    keyring.writes.clear();
+    restart();
+    keyring.answer();
+    EXPECT_EQ(text_of("username_txt"), "asha");
+    EXPECT_EQ(text_of("password_txt"), "secret");
+
+    fail_a_login_as("bob");
+    fail_a_login_as("cleo");
+    keyring.end_writes();
+    EXPECT_EQ(keyring.password, "cleo's");
+    EXPECT_THAT(stores.flushed["orvanto_remember"], ElementsAre(Pair("remember", "true"), Pair("username", "cleo")));
+
+    // A login that is not to be remembered is not, whatever the keyring was still writing.
+    fail_a_login_as("dan");
+    click("remember_btn");
+    click("submit_btn");
+    keyring.end_writes();
+    EXPECT_EQ(stores.held["orvanto_remember"]["remember"], "false");
+}
+
 TEST_F(Login, ARestoredNameIsDrawnLikeAnyTextFromOutsideAndSentAsItIs)
 {
     const auto restore = [this](const QString& user) {

@@ -44,15 +44,31 @@ struct MemoryStores : LocalStores {
     std::map<QString, Store> flushed;
 };
 
-// Answers only when told to.
+// Answers a read only when told to. A write ends at once, unless writes are held.
 struct MemoryKeyring : ProtectedStore {
     void read_password(Handler handler) override { reader = std::move(handler); }
-    void write_password(const QString& written) override { password = written; }
+    void write_password(const QString& written, std::function<void()> ended) override
+    {
+        writes.emplace_back([this, written, ended = std::move(ended)] {
+            password = written;
+            ended();
+        });
+        if (!holds_writes)
+            end_writes();
+    }
 
     void answer() { std::exchange(reader, {})(password); }
+    void end_writes()
+    {
+        for (const std::function<void()>& write : std::exchange(writes, {}))
+            write();
+    }
 
     std::optional<QString> password;
     Handler reader;
+    bool holds_writes = false;
+    // Those that have not ended, in order.
+    std::vector<std::function<void()>> writes;
 };
 
 struct SystemLog : System {

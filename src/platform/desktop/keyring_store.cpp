@@ -36,7 +36,7 @@ void KeyringStore::read_password(Handler handler)
     auto password = std::make_shared<QPromise<QString>>();
     password->start();
 
-    auto* const watcher = new QFutureWatcher<QString>(&pending_reads_);
+    auto* const watcher = new QFutureWatcher<QString>(&pending_);
     QObject::connect(watcher, &QFutureWatcherBase::finished, [watcher, handler = std::move(handler)] {
         watcher->deleteLater();
         handler(watcher->future().resultCount() > 0 ? std::optional(watcher->result()) : std::nullopt);
@@ -53,15 +53,27 @@ void KeyringStore::read_password(Handler handler)
     });
 }
 
-void KeyringStore::write_password(const QString& password)
+void KeyringStore::write_password(const QString& password, std::function<void()> ended)
 {
-    auto ended = std::make_shared<std::promise<void>>();
-    last_write_ = ended->get_future();
+    auto finished = std::make_shared<std::promise<void>>();
+    last_write_ = finished->get_future();
+    // As with a read, a promise that is dropped finishes too, so `ended` also runs where there is no keyring.
+    auto told = std::make_shared<QPromise<void>>();
+    told->start();
+    auto* const watcher = new QFutureWatcher<void>(&pending_);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, [watcher, ended = std::move(ended)] {
+        watcher->deleteLater();
+        ended();
+    });
+    watcher->setFuture(told->future());
 
-    run_with_session_bus([password, ended] {
+    run_with_session_bus([password, finished, told] {
         auto* const job = new QKeychain::WritePasswordJob(service_name);
         job->setTextData(password);
-        start(job, [ended] { ended->set_value(); });
+        start(job, [finished, told] {
+            finished->set_value();
+            told->finish();
+        });
     });
 }
 

@@ -15,10 +15,11 @@ public:
     ~KeyringStore() override;
 
     void read_password(Handler handler) override;
-    void write_password(const QString& password) override;
+    void write_password(const QString& password, std::function<void()> ended) override;
 
 private:
-    QObject pending_reads_;
+    // Parent of a watcher for each read and write whose handler has not run.
+    QObject pending_;
     std::future<void> last_write_; // jobs run in order, so the earlier ones have ended when this one has
 };
 

@@ -18,15 +18,19 @@ TEST(KeyringStoreTest, WithoutAKeyringThePasswordIsNotRemembered)
         SCOPED_TRACE(bus.toStdString());
         const ScopedVariable bus_address("DBUS_SESSION_BUS_ADDRESS", bus);
         KeyringStore().read_password([](const auto&) { ADD_FAILURE() << "a handler outlived its store"; });
+        KeyringStore().write_password("secret", [] { ADD_FAILURE() << "a handler outlived its store"; });
 
         KeyringStore store;
         std::vector<std::optional<QString>> answers;
-        store.write_password("secret");
+        int writes_ended = 0;
+        store.write_password("secret", [&] { ++writes_ended; });
         store.read_password([&](const std::optional<QString>& password) { answers.push_back(password); });
         EXPECT_THAT(answers, testing::IsEmpty());
+        EXPECT_EQ(writes_ended, 0);
 
-        ASSERT_TRUE(eventually([&] { return !answers.empty(); }));
+        ASSERT_TRUE(eventually([&] { return !answers.empty() && writes_ended > 0; }));
         EXPECT_THAT(answers, testing::ElementsAre(std::nullopt));
+        EXPECT_EQ(writes_ended, 1);
         EXPECT_TRUE(QDir(home.path()).isEmpty());
     }
 }

@@ -14,8 +14,9 @@ namespace orvanto {
 
 namespace {
 
-// Past this many separate areas, one pass over all that lies between them is cheaper.
-constexpr std::size_t most_areas = 96;
+// Past this many separate areas, one pass over all that lies between them is cheaper: each area is one clip, and Qt
+// makes a new clip object, and the window a new region, for each.
+constexpr std::size_t most_areas = 12;
 // Covers a raster's border and the rounding of its place.
 constexpr int area_margin = 2;
 // A raster shown at less than this share of its pixels skips some of them, and shimmers.
@@ -199,32 +200,54 @@ void Renderer::paint(QPainter& painter, const Damage& areas) const
         const QTransform pixels = painter.transform();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const QRect& area : areas) {
+            // Qt makes a new clip object for each clip, so a clip serves every item of which it shows just what a
+            // clip of the item's own area would: the pixels of a turned or stretched raster follow where each of its
+            // rows begins to be painted, and a raster's border may hold the overflow of its drawing.
+            QRect clipped;
             for (const Item& item : items_) {
                 if (!item.area.intersects(area))
                     continue;
-                painter.setClipRect(item.area & area);
-                draw(painter, item);
+                const Landing landing = land(item);
+                const QRect reach = landing.reach();
+                const QRect own = item.area & area;
+                const auto serves = [&](const QRect& clip) { return (reach & clip) == (reach & own); };
+                if (!serves(clipped)) {
+                    clipped = serves(area & item.placement.window) ? area & item.placement.window : own;
+                    painter.setClipRect(clipped);
+                }
+                draw(painter, landing);
                 painter.setTransform(pixels);
             }
         }
     });
 }
 
-void Renderer::draw(QPainter& painter, const Item& item)
+Renderer::Landing Renderer::land(const Item& item)
 {
     const Placement& placement = item.placement;
     if (!placement.turns && placement.shown_scale == placement.raster_scale) {
         // Copied pixel for pixel, which is both the sharpest and the fastest way.
         const Picture::Raster& raster = item.picture.raster(placement.raster_scale);
-        painter.drawImage(placement.to_device.map(QPointF()).toPoint() + raster.offset, raster.image);
-        return;
+        return {
+            .image = raster.image, .at = placement.to_device.map(QPointF()).toPoint() + raster.offset, .copied = true};
     }
     const bool would_shimmer = area_of(placement.shown_scale) < shimmer_share * area_of(placement.raster_scale);
     const Picture::Raster& raster =
         would_shimmer ? item.picture.half_raster(placement.raster_scale) : item.picture.raster(placement.raster_scale);
     const QTransform to_units = QTransform::fromScale(1 / raster.scale.width(), 1 / raster.scale.height());
-    painter.setTransform(to_units * placement.to_device, true);
-    painter.drawImage(raster.offset, raster.image);
+    return {.image = raster.image, .to_pixels = to_units * placement.to_device, .at = raster.offset};
+}
+
+QRect Renderer::Landing::reach() const
+{
+    return to_pixels.mapRect(QRectF(at, image.size())).toAlignedRect();
+}
+
+void Renderer::draw(QPainter& painter, const Landing& landing)
+{
+    if (!landing.copied)
+        painter.setTransform(landing.to_pixels, true);
+    painter.drawImage(landing.at, landing.image);
 }
 
 } // namespace orvanto

@@ -38,9 +38,20 @@ private:
         bool unchanged = false; // of an item of the frame before, when this frame shows it just as it was
     };
 
+    // Where an item's raster is drawn, in the painter's units.
+    struct Landing {
+        const QImage& image;
+        QTransform to_pixels; // from the raster's pixels
+        QPoint at;            // of the image's corner, in the raster's pixels
+        bool copied = false;  // pixel for pixel, by no more than a move
+
+        QRect reach() const;
+    };
+
     static Placement place(const Clip& clip, const Placement& parent);
     void collect(const Clip& clip, const Placement& parent);
-    static void draw(QPainter& painter, const Item& item);
+    static Landing land(const Item& item);
+    static void draw(QPainter& painter, const Landing& landing);
 
     // To the damage: the areas of the items that are new, changed or gone since the frame before.
     void add_changes();

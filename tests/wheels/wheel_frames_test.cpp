@@ -49,10 +49,10 @@ struct Player : Rig {
     }
 
     // Plays `count` frames, painting each as the window does, and expects neither the frames' tasks nor the renderer's
-    // taking in of the scene to allocate. What runs between frames, such as ticks and replies, is not counted. What
-    // painting allocates follows the areas painted and Qt's own ways, so it is not held to a figure but written into
-    // the test's report under `name`.
-    void expect_allocations_only_to_paint(int count, const std::string& name)
+    // taking in of the scene to allocate. What runs between frames, such as ticks and replies, is not counted. Returns
+    // what painting allocated in each frame, which follows the areas painted and Qt's own ways, and writes it into the
+    // test's report under `name`.
+    std::vector<long> allocations_to_paint(int count, const std::string& name)
     {
         // The renderer keeps the lists of two frames, so two paintings of the frame before give both their room.
         for (int painting = 0; painting < 2; ++painting)
@@ -74,16 +74,26 @@ struct Player : Rig {
         }
         EXPECT_EQ(in_tasks, 0) << name;
         EXPECT_EQ(in_updates, 0) << name;
+        std::sort(in_paintings.begin(), in_paintings.end());
         testing::Test::RecordProperty("painting allocations a frame, " + name, summary(in_paintings));
+        return in_paintings;
     }
 
-    static std::string summary(std::vector<long> counts)
+    // Expects the median frame's painting to allocate no more than `most`, which is about twice what it does, so that a
+    // change which doubles it fails. The rasters made the first time that a picture is shown at a size stay out of the
+    // median.
+    void expect_paintings_within(int count, const std::string& name, long most)
     {
-        std::sort(counts.begin(), counts.end());
+        const std::vector<long> counts = allocations_to_paint(count, name);
+        EXPECT_LE(counts[counts.size() / 2], most) << name;
+    }
+
+    static std::string summary(const std::vector<long>& counts)
+    {
         const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
-        return QString::asprintf("least %ld, median %ld, most %ld, mean %.1f in %zu frames", counts.front(),
+        return QString::asprintf("least %ld, median %ld, most %ld, mean %.1f, total %.0f in %zu frames", counts.front(),
                                  counts[counts.size() / 2], counts.back(), total / static_cast<double>(counts.size()),
-                                 counts.size())
+                                 total, counts.size())
             .toStdString();
     }
 
@@ -119,13 +129,13 @@ TEST(WheelFrames, ATablesWheelIdlesAndLandsAllocatingOnlyToPaint)
 {
     Player player;
     player.enter("Btn_green_rlt", {{"credit", 1000}, {"time", 60}, {"game_play", 500}});
-    player.expect_allocations_only_to_paint(300, "idle");
+    player.expect_paintings_within(300, "idle", 20);
 
     player.advance_until([&] { return player.server.count("/api/win") > 0; });
     player.server.last_request("/api/win").reply({{"status", true}, {"credit", 1000}, {"winNumber", 10}});
     player.advance_until([&] { return player.is_shown("wheel2"); });
     // A landing of 10 takes 96 frames, the last of which shows the result.
-    player.expect_allocations_only_to_paint(94, "landing");
+    player.expect_paintings_within(94, "landing", 30);
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
@@ -134,11 +144,11 @@ TEST(WheelFrames, TheSpinsWheelWaitsAndLandsAllocatingOnlyToPaint)
     Player player;
     player.spin_on_17();
     player.skip_first_frame();
-    player.expect_allocations_only_to_paint(30, "waiting");
+    player.expect_paintings_within(30, "waiting", 45);
 
     // The landing begins after the 45th frame and takes 122 frames for a 5, so the 167th frame shows the result.
     player.server.last_request("/api/bet").reply({{"status", true}, {"win_position", 5}, {"won", 0}});
-    player.expect_allocations_only_to_paint(166 - 31, "landing");
+    player.expect_paintings_within(166 - 31, "landing", 30);
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
@@ -152,7 +162,7 @@ TEST(WheelFrames, TheSpinsWheelWaitsAllocatingOnlyToPaintWhileTheLastWinningChip
     player.give_play(6);
     player.click_all({"pt17", "rltGrn_spin_spin_btn"});
     player.skip_first_frame();
-    player.expect_allocations_only_to_paint(30, "waiting");
+    player.expect_paintings_within(30, "waiting", 45);
 }
 
 TEST(WheelFrames, TheFunGamesWheelsTurnAllocatingOnlyToPaint)
@@ -163,12 +173,13 @@ TEST(WheelFrames, TheFunGamesWheelsTurnAllocatingOnlyToPaint)
         std::chrono::seconds round;
         QJsonObject result;
         int spin_calls; // the last of which stops the wheel and settles the round
+        long most_a_frame;
     };
     for (const Case& game : std::vector<Case>{
-             {"Btn_funrlt_am", "roulette_time", 60s, {{"winNumber", 37}, {"roulette_bot_rotation", 30}}, 118},
-             {"Btn_funrlt_eu", "roulette_time", 60s, {{"winNumber", 7}, {"roulette_bot_rotation", 30}}, 118},
-             {"Btn_funtarget", "fortune_time", 60s, {{"winNumber", 7}, {"fortune_joker", 2}}, 121},
-             {"Btn_tripleChance", "tripple_time", 120s, {{"winNumber", 123}}, 167},
+             {"Btn_funrlt_am", "roulette_time", 60s, {{"winNumber", 37}, {"roulette_bot_rotation", 30}}, 118, 40},
+             {"Btn_funrlt_eu", "roulette_time", 60s, {{"winNumber", 7}, {"roulette_bot_rotation", 30}}, 118, 35},
+             {"Btn_funtarget", "fortune_time", 60s, {{"winNumber", 7}, {"fortune_joker", 2}}, 121, 20},
+             {"Btn_tripleChance", "tripple_time", 120s, {{"winNumber", 123}}, 167, 600},
          }) {
         SCOPED_TRACE(game.button);
         Player player;
@@ -187,11 +198,21 @@ TEST(WheelFrames, TheFunGamesWheelsTurnAllocatingOnlyToPaint)
             player.server.last_request("/api/win").reply(result);
             player.advance(round_end - player.now());
             player.skip_first_frame();
-            player.expect_allocations_only_to_paint(game.spin_calls - 2,
-                                                    game.button.toStdString() + " spin " + std::to_string(spin));
+            player.expect_paintings_within(
+                game.spin_calls - 2, game.button.toStdString() + " spin " + std::to_string(spin), game.most_a_frame);
             round_end += game.round;
         }
     }
+}
+
+// Only the marquee's lights move, and a second of them is held to about twice what it allocates.
+TEST(WheelFrames, TheFunTargetAtRestAllocatesOnlyToPaintItsLights)
+{
+    Player player;
+    player.enter("Btn_funtarget", {{"credit", 1000}, {"fortune_time", 10}, {"game_play", 7}});
+    player.skip_first_frame();
+    const std::vector<long> counts = player.allocations_to_paint(frames_per_second, "at rest");
+    EXPECT_LE(std::accumulate(counts.begin(), counts.end(), 0L), 750) << "a second";
 }
 
 } // namespace

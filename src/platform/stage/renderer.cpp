@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace orvanto {
 
@@ -203,7 +204,9 @@ void Renderer::paint(QPainter& painter, const Damage& areas) const
             // Qt makes a new clip object for each clip, so a clip serves every item of which it shows just what a
             // clip of the item's own area would: the pixels of a turned or stretched raster follow where each of its
             // rows begins to be painted, and a raster's border may hold the overflow of its drawing.
-            QRect clipped;
+            // Unset at each area's start: an item that reaches nothing of this area would keep the clip of the area
+            // before.
+            std::optional<QRect> clipped;
             for (const Item& item : items_) {
                 if (!item.area.intersects(area))
                     continue;
@@ -211,9 +214,9 @@ void Renderer::paint(QPainter& painter, const Damage& areas) const
                 const QRect reach = landing.reach();
                 const QRect own = item.area & area;
                 const auto serves = [&](const QRect& clip) { return (reach & clip) == (reach & own); };
-                if (!serves(clipped)) {
+                if (!clipped || !serves(*clipped)) {
                     clipped = serves(area & item.placement.window) ? area & item.placement.window : own;
-                    painter.setClipRect(clipped);
+                    painter.setClipRect(*clipped);
                 }
                 draw(painter, landing);
                 painter.setTransform(pixels);

@@ -1,4 +1,5 @@
 #include "platform/stage/renderer.h"
+#include "platform/stage/scroll_pane.h"
 #include "platform/stage/text.h"
 #include "tests/platform/stage/stage_fixture.h"
 
@@ -106,6 +107,29 @@ TEST_F(Rendering, APictureIsPaintedOnceWhileItTurnsAndGrows)
         repaint(renderer, window);
     }
     EXPECT_EQ(paintings, 1);
+}
+
+// A clip that serves the items around a pane would show the whole of what the pane holds, and a clip that serves the
+// pane's items would cut those stacked after it.
+TEST_F(Rendering, AScrolledPanesPictureIsCutByThePaneAndWhatLiesOverItIsNot)
+{
+    auto& pane = scene->add<ScrollPane>("pane", QRectF(100, 100, 200, 200), "rows");
+    pane.content().add(QString(), QPointF(), block(QRectF(0, 0, 200, 500), Qt::red));
+    pane.set_content_height(500);
+    scene->add(QString(), QPointF(300, 200), block(centred(40, 40), Qt::blue));
+    stage.press({200, 250});
+    stage.move_pointer({200, 170});
+    stage.release({200, 170});
+    ASSERT_EQ(pane.content().to_stage().map(QPointF()).y(), 20);
+    QImage whole(stage_rect.size().toSize(), QImage::Format_RGB32);
+    repaint(renderer, whole);
+    const auto colour = [&](int x, int y) { return QColor(whole.pixel(x, y)); };
+    EXPECT_EQ(colour(200, 102), Qt::red);
+    EXPECT_EQ(colour(200, 298), Qt::red);
+    EXPECT_EQ(colour(200, 96), Qt::darkGreen);
+    EXPECT_EQ(colour(200, 304), Qt::darkGreen);
+    EXPECT_EQ(colour(290, 200), Qt::blue);
+    EXPECT_EQ(colour(310, 200), Qt::blue);
 }
 
 } // namespace

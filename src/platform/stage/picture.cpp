@@ -35,6 +35,42 @@ QRect pixel_bounds(const QRectF& bounds, QSizeF scale)
     return {corner, QSize((pixels.right() + 3 - corner.x()) & ~1, (pixels.bottom() + 3 - corner.y()) & ~1)};
 }
 
+// A stretched raster blends each pixel with its neighbours, so this many clear ones stay round what shows.
+constexpr int clear_border = 2;
+
+bool is_clear(const QImage& image, int row, int from, int to)
+{
+    const auto* const pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    return std::all_of(pixels + from, pixels + to, [](QRgb pixel) { return qAlpha(pixel) == 0; });
+}
+
+Picture::Raster with_unturned(Picture::Raster raster)
+{
+    const QImage& image = raster.image;
+    int top = 0;
+    while (top < image.height() && is_clear(image, top, 0, image.width()))
+        ++top;
+    int bottom = image.height();
+    while (bottom > top && is_clear(image, bottom - 1, 0, image.width()))
+        --bottom;
+    // Just past the rightmost pixel that shows.
+    int right = 0;
+    for (int row = top; row < bottom; ++row) {
+        const auto* const pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        const auto last =
+            std::find_if(std::make_reverse_iterator(pixels + image.width()), std::make_reverse_iterator(pixels + right),
+                         [](QRgb pixel) { return qAlpha(pixel) != 0; });
+        right = std::max(right, static_cast<int>(last.base() - pixels));
+    }
+    top = std::max(0, top - clear_border);
+    bottom = std::min(image.height(), bottom + clear_border);
+    right = std::min(image.width(), right + clear_border);
+    if (bottom > top)
+        raster.unturned = QImage(image.constScanLine(top), right, bottom - top, image.bytesPerLine(), image.format());
+    raster.unturned_top = top;
+    return raster;
+}
+
 } // namespace
 
 struct Picture::Drawing {
@@ -88,7 +124,7 @@ const Picture::Raster& Picture::raster(QSizeF scale) const
         painter.scale(scale.width(), scale.height());
         paint(painter);
         painter.end();
-        return Raster{std::move(image), scale, pixels.topLeft()};
+        return with_unturned({std::move(image), scale, pixels.topLeft()});
     });
 }
 
@@ -96,8 +132,8 @@ const Picture::Raster& Picture::half_raster(QSizeF scale) const
 {
     return cached(drawing_->rasters, scale / 2, [&] {
         const Raster& full = raster(scale);
-        return Raster{full.image.scaled(full.image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                      scale / 2, full.offset / 2};
+        return with_unturned({full.image.scaled(full.image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                              scale / 2, full.offset / 2});
     });
 }
 

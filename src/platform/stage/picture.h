@@ -22,6 +22,12 @@ public:
         QImage image;
         QSizeF scale;  // pixels per unit
         QPoint offset; // of the image's corner from the drawing's origin, in pixels
+        // The image less the clear rows above and below and the clear columns on its right but for a border, in the
+        // image's own memory. A raster that is neither turned nor shrunk to less than half across paints the very same
+        // pixels from it, and fewer; the left columns stay, because a stretched raster's pixels follow where each row
+        // begins.
+        QImage unturned;
+        int unturned_top = 0; // the rows that it leaves out above
     };
 
     Picture() = default;

@@ -62,6 +62,11 @@ void add_area(Renderer::Damage& damage, QRect area)
     damage.push_back(area);
 }
 
+QPoint unturned_corner(const Picture::Raster& raster)
+{
+    return raster.offset + QPoint(0, raster.unturned_top);
+}
+
 // Qt shares out every fill of more than a few lines among its thread pool, and waking the pool costs several times
 // what most fills do. It leaves alone the work that is already on that pool, so a whole frame is sent there at once.
 QThreadPool& painting_pool()
@@ -231,14 +236,19 @@ Renderer::Landing Renderer::land(const Item& item)
     if (!placement.turns && placement.shown_scale == placement.raster_scale) {
         // Copied pixel for pixel, which is both the sharpest and the fastest way.
         const Picture::Raster& raster = item.picture.raster(placement.raster_scale);
-        return {
-            .image = raster.image, .at = placement.to_device.map(QPointF()).toPoint() + raster.offset, .copied = true};
+        return {.image = raster.unturned,
+                .at = placement.to_device.map(QPointF()).toPoint() + unturned_corner(raster),
+                .copied = true};
     }
     const bool would_shimmer = area_of(placement.shown_scale) < shimmer_share * area_of(placement.raster_scale);
     const Picture::Raster& raster =
         would_shimmer ? item.picture.half_raster(placement.raster_scale) : item.picture.raster(placement.raster_scale);
     const QTransform to_units = QTransform::fromScale(1 / raster.scale.width(), 1 / raster.scale.height());
-    return {.image = raster.image, .to_pixels = to_units * placement.to_device, .at = raster.offset};
+    // Turned, or shrunk to less than half across, its pixels follow where each row begins, and so it is painted whole.
+    const QSizeF shown = times(placement.shown_scale, {1 / raster.scale.width(), 1 / raster.scale.height()});
+    if (placement.turns || shown.width() < 0.5 || shown.height() < 0.5)
+        return {.image = raster.image, .to_pixels = to_units * placement.to_device, .at = raster.offset};
+    return {.image = raster.unturned, .to_pixels = to_units * placement.to_device, .at = unturned_corner(raster)};
 }
 
 QRect Renderer::Landing::reach() const

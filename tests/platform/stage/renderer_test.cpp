@@ -132,5 +132,33 @@ TEST_F(Rendering, AScrolledPanesPictureIsCutByThePaneAndWhatLiesOverItIsNot)
     EXPECT_EQ(colour(310, 200), Qt::blue);
 }
 
+// Stretched by small steps from half its size to more than its own, and moved by fractions of a pixel: shrunk further
+// or turned, it is painted whole.
+TEST(Raster, LeftWithoutItsClearRowsAndRightColumnsPaintsJustWhatTheWholeImagePaints)
+{
+    const Picture picture(centred(300, 200), [](QPainter& painter) {
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QRectF(-120.3, -20.6, 61.5, 47.2));
+    });
+    const Picture::Raster& raster = picture.raster({1, 1});
+    EXPECT_LT(raster.unturned.width(), raster.image.width() / 2);
+    EXPECT_LT(raster.unturned.height(), raster.image.height() / 2);
+    for (int step = 0; step < 60; ++step) {
+        QTransform stretch;
+        stretch.translate(10.37 + 0.011 * step, 5.71 + 0.017 * step);
+        stretch.scale(0.5 + 0.021 * step, 0.5 + 0.013 * step);
+        QImage whole(400, 300, QImage::Format_RGB32);
+        whole.fill(Qt::darkGreen);
+        QImage unturned = whole;
+        for (auto [into, image, corner] : {std::tuple{&whole, &raster.image, QPoint()},
+                                           std::tuple{&unturned, &raster.unturned, QPoint(0, raster.unturned_top)}}) {
+            QPainter painter(into);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setTransform(stretch);
+            painter.drawImage(corner, *image);
+        }
+        EXPECT_EQ(unturned, whole) << step;
+    }
+}
 } // namespace
 } // namespace orvanto

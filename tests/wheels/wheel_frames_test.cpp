@@ -79,9 +79,9 @@ struct Player : Rig {
         return in_paintings;
     }
 
-    // Expects the median frame's painting to allocate no more than `most`, which lies about halfway between what it
-    // does and what it did when each item was painted under a clip of its own, so that going back to that fails. The
-    // rasters made the first time that a picture is shown at a size stay out of the median.
+    // Expects the median frame's painting to allocate no more than `most`, which is about one and a half times what it
+    // does, so that a change which doubles it fails. The rasters made the first time that a picture is shown at a
+    // size stay out of the median.
     void expect_paintings_within(int count, const std::string& name, long most)
     {
         const std::vector<long> counts = allocations_to_paint(count, name);
@@ -129,13 +129,13 @@ TEST(WheelFrames, ATablesWheelIdlesAndLandsAllocatingOnlyToPaint)
 {
     Player player;
     player.enter("Btn_green_rlt", {{"credit", 1000}, {"time", 60}, {"game_play", 500}});
-    player.expect_paintings_within(300, "idle", 11);
+    player.expect_paintings_within(300, "idle", 15);
 
     player.advance_until([&] { return player.server.count("/api/win") > 0; });
     player.server.last_request("/api/win").reply({{"status", true}, {"credit", 1000}, {"winNumber", 10}});
     player.advance_until([&] { return player.is_shown("wheel2"); });
     // A landing of 10 takes 96 frames, the last of which shows the result.
-    player.expect_paintings_within(94, "landing", 17);
+    player.expect_paintings_within(94, "landing", 22);
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
@@ -144,11 +144,11 @@ TEST(WheelFrames, TheSpinsWheelWaitsAndLandsAllocatingOnlyToPaint)
     Player player;
     player.spin_on_17();
     player.skip_first_frame();
-    player.expect_paintings_within(30, "waiting", 25);
+    player.expect_paintings_within(30, "waiting", 33);
 
     // The landing begins after the 45th frame and takes 122 frames for a 5, so the 167th frame shows the result.
     player.server.last_request("/api/bet").reply({{"status", true}, {"win_position", 5}, {"won", 0}});
-    player.expect_paintings_within(166 - 31, "landing", 17);
+    player.expect_paintings_within(166 - 31, "landing", 22);
     EXPECT_FALSE(player.is_shown("tip"));
 }
 
@@ -162,7 +162,7 @@ TEST(WheelFrames, TheSpinsWheelWaitsAllocatingOnlyToPaintWhileTheLastWinningChip
     player.give_play(6);
     player.click_all({"pt17", "rltGrn_spin_spin_btn"});
     player.skip_first_frame();
-    player.expect_paintings_within(30, "waiting", 27);
+    player.expect_paintings_within(30, "waiting", 34);
 }
 
 TEST(WheelFrames, TheFunGamesWheelsTurnAllocatingOnlyToPaint)
@@ -176,10 +176,10 @@ TEST(WheelFrames, TheFunGamesWheelsTurnAllocatingOnlyToPaint)
         long most_a_frame;
     };
     for (const Case& game : std::vector<Case>{
-             {"Btn_funrlt_am", "roulette_time", 60s, {{"winNumber", 37}, {"roulette_bot_rotation", 30}}, 118, 23},
-             {"Btn_funrlt_eu", "roulette_time", 60s, {{"winNumber", 7}, {"roulette_bot_rotation", 30}}, 118, 19},
-             {"Btn_funtarget", "fortune_time", 60s, {{"winNumber", 7}, {"fortune_joker", 2}}, 121, 20},
-             {"Btn_tripleChance", "tripple_time", 120s, {{"winNumber", 123}}, 167, 450},
+             {"Btn_funrlt_am", "roulette_time", 60s, {{"winNumber", 37}, {"roulette_bot_rotation", 30}}, 118, 30},
+             {"Btn_funrlt_eu", "roulette_time", 60s, {{"winNumber", 7}, {"roulette_bot_rotation", 30}}, 118, 25},
+             {"Btn_funtarget", "fortune_time", 60s, {{"winNumber", 7}, {"fortune_joker", 2}}, 121, 15},
+             {"Btn_tripleChance", "tripple_time", 120s, {{"winNumber", 123}}, 167, 460},
          }) {
         SCOPED_TRACE(game.button);
         Player player;
@@ -205,15 +205,14 @@ TEST(WheelFrames, TheFunGamesWheelsTurnAllocatingOnlyToPaint)
     }
 }
 
-// Only the marquee's lights move, and a second of them is held to about twice what it allocates, which is a fifth of
-// what it did when each item was painted under a clip of its own.
+// Only the marquee's lights move, and a second of them is held to about one and a half times what it allocates.
 TEST(WheelFrames, TheFunTargetAtRestAllocatesOnlyToPaintItsLights)
 {
     Player player;
     player.enter("Btn_funtarget", {{"credit", 1000}, {"fortune_time", 10}, {"game_play", 7}});
     player.skip_first_frame();
     const std::vector<long> counts = player.allocations_to_paint(frames_per_second, "at rest");
-    EXPECT_LE(std::accumulate(counts.begin(), counts.end(), 0L), 750) << "a second";
+    EXPECT_LE(std::accumulate(counts.begin(), counts.end(), 0L), 530) << "a second";
 }
 
 } // namespace

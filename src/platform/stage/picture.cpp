@@ -44,7 +44,7 @@ bool is_clear(const QImage& image, int row, int from, int to)
     return std::all_of(pixels + from, pixels + to, [](QRgb pixel) { return qAlpha(pixel) == 0; });
 }
 
-Picture::Raster with_unturned(Picture::Raster raster)
+Picture::Raster with_trimmed(Picture::Raster raster)
 {
     const QImage& image = raster.image;
     int top = 0;
@@ -66,8 +66,8 @@ Picture::Raster with_unturned(Picture::Raster raster)
     bottom = std::min(image.height(), bottom + clear_border);
     right = std::min(image.width(), right + clear_border);
     if (bottom > top)
-        raster.unturned = QImage(image.constScanLine(top), right, bottom - top, image.bytesPerLine(), image.format());
-    raster.unturned_top = top;
+        raster.trimmed = QImage(image.constScanLine(top), right, bottom - top, image.bytesPerLine(), image.format());
+    raster.trimmed_top = top;
     return raster;
 }
 
@@ -124,7 +124,7 @@ const Picture::Raster& Picture::raster(QSizeF scale) const
         painter.scale(scale.width(), scale.height());
         paint(painter);
         painter.end();
-        return with_unturned({std::move(image), scale, pixels.topLeft()});
+        return with_trimmed({std::move(image), scale, pixels.topLeft()});
     });
 }
 
@@ -132,8 +132,8 @@ const Picture::Raster& Picture::half_raster(QSizeF scale) const
 {
     return cached(drawing_->rasters, scale / 2, [&] {
         const Raster& full = raster(scale);
-        return with_unturned({full.image.scaled(full.image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                              scale / 2, full.offset / 2});
+        return with_trimmed({full.image.scaled(full.image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                             scale / 2, full.offset / 2});
     });
 }
 

@@ -26,8 +26,8 @@ public:
         // image's own memory. A raster that is neither turned nor shrunk to less than half across paints the very same
         // pixels from it, and fewer; the left columns stay, because a stretched raster's pixels follow where each row
         // begins.
-        QImage unturned;
-        int unturned_top = 0; // the rows that it leaves out above
+        QImage trimmed;
+        int trimmed_top = 0; // the rows that it leaves out above
     };
 
     Picture() = default;

@@ -62,9 +62,9 @@ void add_area(Renderer::Damage& damage, QRect area)
     damage.push_back(area);
 }
 
-QPoint unturned_corner(const Picture::Raster& raster)
+QPoint trimmed_corner(const Picture::Raster& raster)
 {
-    return raster.offset + QPoint(0, raster.unturned_top);
+    return raster.offset + QPoint(0, raster.trimmed_top);
 }
 
 // Qt shares out every fill of more than a few lines among its thread pool, and waking the pool costs several times
@@ -236,8 +236,8 @@ Renderer::Landing Renderer::land(const Item& item)
     if (!placement.turns && placement.shown_scale == placement.raster_scale) {
         // Copied pixel for pixel, which is both the sharpest and the fastest way.
         const Picture::Raster& raster = item.picture.raster(placement.raster_scale);
-        return {.image = raster.unturned,
-                .at = placement.to_device.map(QPointF()).toPoint() + unturned_corner(raster),
+        return {.image = raster.trimmed,
+                .at = placement.to_device.map(QPointF()).toPoint() + trimmed_corner(raster),
                 .copied = true};
     }
     const bool would_shimmer = area_of(placement.shown_scale) < shimmer_share * area_of(placement.raster_scale);
@@ -248,7 +248,7 @@ Renderer::Landing Renderer::land(const Item& item)
     const QSizeF shown = times(placement.shown_scale, {1 / raster.scale.width(), 1 / raster.scale.height()});
     if (placement.turns || shown.width() < 0.5 || shown.height() < 0.5)
         return {.image = raster.image, .to_pixels = to_units * placement.to_device, .at = raster.offset};
-    return {.image = raster.unturned, .to_pixels = to_units * placement.to_device, .at = unturned_corner(raster)};
+    return {.image = raster.trimmed, .to_pixels = to_units * placement.to_device, .at = trimmed_corner(raster)};
 }
 
 QRect Renderer::Landing::reach() const

@@ -141,24 +141,25 @@ TEST(Raster, LeftWithoutItsClearRowsAndRightColumnsPaintsJustWhatTheWholeImagePa
         painter.drawEllipse(QRectF(-120.3, -20.6, 61.5, 47.2));
     });
     const Picture::Raster& raster = picture.raster({1, 1});
-    EXPECT_LT(raster.unturned.width(), raster.image.width() / 2);
-    EXPECT_LT(raster.unturned.height(), raster.image.height() / 2);
+    EXPECT_LT(raster.trimmed.width(), raster.image.width() / 2);
+    EXPECT_LT(raster.trimmed.height(), raster.image.height() / 2);
     for (int step = 0; step < 60; ++step) {
         QTransform stretch;
         stretch.translate(10.37 + 0.011 * step, 5.71 + 0.017 * step);
         stretch.scale(0.5 + 0.021 * step, 0.5 + 0.013 * step);
         QImage whole(400, 300, QImage::Format_RGB32);
         whole.fill(Qt::darkGreen);
-        QImage unturned = whole;
+        QImage trimmed = whole;
         for (auto [into, image, corner] : {std::tuple{&whole, &raster.image, QPoint()},
-                                           std::tuple{&unturned, &raster.unturned, QPoint(0, raster.unturned_top)}}) {
+                                           std::tuple{&trimmed, &raster.trimmed, QPoint(0, raster.trimmed_top)}}) {
             QPainter painter(into);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setTransform(stretch);
             painter.drawImage(corner, *image);
         }
-        EXPECT_EQ(unturned, whole) << step;
+        EXPECT_EQ(trimmed, whole) << step;
     }
 }
+
 } // namespace
 } // namespace orvanto

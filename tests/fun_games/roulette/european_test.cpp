@@ -70,6 +70,27 @@ TEST_F(European, ARoundWithoutAResultFreesTheChips)
     EXPECT_THAT(chips(), ElementsAre("pt4=25"));
 }
 
+// A late win comes 6 seconds before the next round's end, and that round's result is refused while the win spins.
+TEST_F(European, ARefusedResultUnderALateWinLetsNoRoundGoBy)
+{
+    sit_down();
+    stake(5, {"pt17"});
+    have_bet_accepted();
+    advance_until([&] { return server.count("/api/win") > 0; });
+    const Request late = server.last_request("/api/win");
+    advance(59s);
+    late.reply({{"status", true}, {"winNumber", 17}, {"winAmount", 175}});
+    advance_until([&] { return server.count("/api/win") > 1; });
+    server.last_request("/api/win").reply({{"status", false}, {"msg", "Busy"}});
+    advance(10s); // into the round after
+    ASSERT_EQ(text_of("NewRoul_total_won_txt"), "175");
+
+    stake(25, {"pt4"});
+    tap_key(key_code::enter);
+    EXPECT_THAT(chips(), ElementsAre("pt17=5")) << "the winning stake stays until the take, and none is added";
+    EXPECT_EQ(server.count("/api/bet"), 1);
+}
+
 TEST_F(European, SpaceTakesAWinOnceAndTheBoardClearsWithTheReply)
 {
     sit_down({{"roulette_won_amount", 50}, {"roulette_total_bet", 25}, {"red_value", 25}});

@@ -35,10 +35,16 @@ void RememberedLogin::read_password(std::function<void(const QString&)> handler)
 
 void RememberedLogin::save(const QString& user, const QString& password)
 {
-    if (password.isEmpty() && this->user() == user) {
+    const std::optional<QString> remembered = this->user();
+    if (password.isEmpty() && remembered == user) {
         write_login(stores_, "true", user);
         return;
     }
+    // Nothing is remembered while another name's password is on its way to the keyring: the app may end before the
+    // keyring has written it, or once it has but before it has heard so, and either way the name would meet the
+    // password of another one.
+    if (remembered != user)
+        write_login(stores_, "false", cleared);
     write_password(password, "true", user);
 }
 
@@ -48,9 +54,8 @@ void RememberedLogin::clear()
     write_password(cleared, "false", cleared);
 }
 
-// The name that the file keeps changes only once the keyring has written its password, so that a name never meets the
-// password of another one, however early the app ends. As the keyring's writes end in order, the last login is
-// the one that stays.
+// The file is told the login once the keyring has written its password. As the keyring's writes end in order, the last
+// login is the one that stays.
 void RememberedLogin::write_password(const QString& password, const QString& remember, const QString& user)
 {
     stores_.remove(store, plain_password_key);

@@ -16,8 +16,8 @@ public:
 
     // The remembered password always belongs to the remembered name. So an empty password under that name leaves the
     // remembered one as it is, wherever it is kept: the keyring may not have answered yet, or a failed login has
-    // emptied the input. Under another name the password goes with the name, empty or not, and the name is kept
-    // once the keyring has written it.
+    // emptied the input. Under another name the password goes with the name, empty or not, and until the keyring has
+    // written it no name is remembered.
     void save(const QString& user, const QString& password);
     void clear();
 

@@ -3,6 +3,7 @@
 namespace orvanto {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -294,28 +295,38 @@ TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOr
     }
 }
 
-// The name is kept in a file and its password in the keyring, which may still be writing when the app ends.
+// The name is kept in a file and its password in the keyring, which may still be writing when the app ends: a name
+// that is shown after it comes with its own password.
 TEST_F(Login, ANameIsRememberedOnceTheKeyringHasWrittenItsPassword)
 {
-    remember_a_login();
-    keyring.answer();
-    keyring.holds_writes = true;
     const auto fail_a_login_as = [this](const QString& user) {
         fill_in("username_txt", user);
         fill_in("password_txt", user + "'s");
         click("submit_btn");
         server.last_request("/api/login").fail();
     };
+    for (const bool is_written : {false, true}) {
+        SCOPED_TRACE(is_written ? "the app ends once the keyring has written, before it hears so" : "before it writes");
+        stores.held.clear();
+        keyring.holds_writes = false;
+        restart();
+        remember_a_login();
+        keyring.answer();
+        keyring.holds_writes = true;
+        fail_a_login_as("bob");
+        if (is_written)
+            keyring.password = "bob's";
+        keyring.writes.clear();
+        restart();
+        if (keyring.reader)
+            keyring.answer();
+        const std::pair shown{text_of("username_txt"), text_of("password_txt")};
+        EXPECT_THAT(shown, AnyOf(Pair("", ""), Pair("asha", "secret"), Pair("bob", "bob's")));
+    }
 
-    fail_a_login_as("bob");
-    EXPECT_EQ(stores.held["orvanto_remember"]["username"], "asha");
-    // The app ends before the keyring has written bob's password.
-    keyring.writes.clear();
+    stores.held.clear();
     restart();
-    keyring.answer();
-    EXPECT_EQ(text_of("username_txt"), "asha");
-    EXPECT_EQ(text_of("password_txt"), "secret");
-
+    click("remember_btn");
     fail_a_login_as("bob");
     fail_a_login_as("cleo");
     keyring.end_writes();

@@ -285,13 +285,21 @@ TEST_F(TripleChance, ALateFailGivesTheStakeBackAndLeavesTheNextBetsVerdictOnShow
     EXPECT_EQ(text_of("balance_txt"), "1024.07");
 }
 
-TEST_F(TripleChance, AnUnreadableResultLetsTheNextRoundRun)
+// 2 on 5, sent by the clock at 10 seconds left and accepted, and the result asked for.
+class TripleChanceAtItsResult : public TripleChance {
+protected:
+    TripleChanceAtItsResult()
+    {
+        enter_with(12);
+        click_all({"single_base", "single_5"});
+        await_clock("00:10");
+        server.last_request("/api/bet").reply({{"status", true}});
+        await_clock("00:05");
+    }
+};
+
+TEST_F(TripleChanceAtItsResult, AnUnreadableResultLetsTheNextRoundRun)
 {
-    enter_with(12);
-    click_all({"single_base", "single_5"});
-    await_clock("00:10");
-    server.last_request("/api/bet").reply({{"status", true}});
-    await_clock("00:05");
     server.last_request("/api/win").reply_with_text("<html>");
     await_clock("00:00");
     advance(1s);
@@ -302,13 +310,8 @@ TEST_F(TripleChance, AnUnreadableResultLetsTheNextRoundRun)
     EXPECT_EQ(shown_stakes(), (Staked{{"5", 10}})) << "the chips are free again";
 }
 
-TEST_F(TripleChance, AnUnreadableResultUnderALateWinLetsNoRoundGoBy)
+TEST_F(TripleChanceAtItsResult, AnUnreadableResultUnderALateWinLetsNoRoundGoBy)
 {
-    enter_with(12);
-    click_all({"single_base", "single_5"});
-    await_clock("00:10");
-    server.last_request("/api/bet").reply({{"status", true}});
-    await_clock("00:05");
     const Request late = server.last_request("/api/win");
     advance(118s);
     late.reply({{"status", true}, {"winNumber", 305}, {"winAmount", 18}});

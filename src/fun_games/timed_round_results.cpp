@@ -17,18 +17,25 @@ void TimedRound::ask_result()
 
 // The server pays on what it holds: the stakes that it accepted. Those whose acceptance is still on its way, or came
 // only after the result was asked for, and a bet that an earlier visit left on its way, it may or may not have held
-// when it answered.
+// when it answered. While a late spin turns, the result is of the round after the spinning one, in which betting never
+// opened: the stakes on the board are the spinning round's, and only an earlier visit's bet may ride on the result.
 bool TimedRound::bears_out(const RoundResult& result) const
 {
     const std::vector<Points>& on_the_board = stakes_.values();
+    const double round = spinning_ ? game_play_ + 1 : game_play_;
     std::vector<std::vector<Points>> holdings;
-    const bool accepted_since_asking = bet_ == Bet::accepted && results_asked_at_acceptance_ == poll_.requests_sent();
-    if (bet_ != Bet::accepted || accepted_since_asking)
+    if (spinning_) {
         holdings.emplace_back(on_the_board.size(), 0);
-    if (bet_ != Bet::unsent)
-        holdings.push_back(on_the_board);
+    } else {
+        const bool accepted_since_asking =
+            bet_ == Bet::accepted && results_asked_at_acceptance_ == poll_.requests_sent();
+        if (bet_ != Bet::accepted || accepted_since_asking)
+            holdings.emplace_back(on_the_board.size(), 0);
+        if (bet_ != Bet::unsent)
+            holdings.push_back(on_the_board);
+    }
     for (const BetOnItsWay& earlier : earlier_bets_) {
-        if (game_play_ > earlier.game_play)
+        if (round > earlier.game_play)
             continue;
         for (std::size_t i = 0, without_it = holdings.size(); i < without_it; ++i) {
             std::vector<Points> with_it = holdings[i];

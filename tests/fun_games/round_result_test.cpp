@@ -215,6 +215,59 @@ TEST_F(RoundResultTest, ALateWinIsNotSpunAwayByTheNextResult)
     }
 }
 
+// A round's result comes 6 seconds before the next round's end, and the next round's result while it spins. Betting
+// never opened in the next round, so it holds no more than a bet that an earlier visit left on its way for it. Each
+// row plays on a player of its own, so that no bet on its way outlives its row.
+TEST(RoundResult, AResultThatComesDuringALateSpinIsWeighedAgainstWhatItsOwnRoundHolds)
+{
+    struct Case {
+        std::vector<int> staked; // 5 on each
+        int late;
+        Points late_win;
+        int next;
+        Points next_win;
+        std::optional<int> earlier_bet_round; // of 5 on 7, left on its way by an earlier visit
+        QString screen;
+        QString last_shown; // once the next round has ended, where the game stays
+    };
+    const std::vector<Case> cases{
+        {{3}, 3, 50, 3, 0, {}, "fun_target", "3"},    // nothing won on the number that the spin wins on
+        {{3}, 3, 50, 4, 0, {}, "fun_target", "3"},    // nothing won on a number never staked
+        {{3, 4}, 3, 50, 4, 0, {}, "fun_target", "3"}, // nothing won on the spinning round's other stake
+        {{3}, 4, 0, 3, 0, {}, "fun_target", "3"},     // after a late loss, spun at its own round's end
+        {{3}, 3, 50, 7, 50, 41, "fun_target", "3"},   // a win that the earlier visit's bet may bring
+        {{3}, 3, 50, 3, 50, {}, "lobby", ""},         // a win on the spinning round's stake
+        {{3}, 3, 50, 7, 50, 40, "lobby", ""},         // a win on an earlier visit's bet on the spinning round
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.staked.size() << " staked, " << row.late << " then " << row.next
+                                        << " winning " << row.next_win << ", an earlier bet on round "
+                                        << row.earlier_bet_round.value_or(0));
+        TargetPlayer player;
+        if (row.earlier_bet_round) {
+            player.join(20, {{"game_play", *row.earlier_bet_round}});
+            player.stake(7, 5);
+            player.click_all({"fortune_bet_ok_btn", "fortune_exit_btn"});
+        }
+        player.join(12);
+        for (const int number : row.staked)
+            player.stake(number, 5);
+        player.click("fortune_bet_ok_btn");
+        player.server.last_request("/api/bet").reply({{"status", true}});
+        player.run_to(6);
+        player.run_to(6);
+        player.draw(row.late, row.late_win);
+        player.run_to(5);
+        player.draw(row.next, row.next_win);
+        EXPECT_EQ(player.screen(), row.screen);
+        if (player.screen() != row.screen || row.screen == "lobby")
+            continue;
+        EXPECT_TRUE(player.is_spinning()) << "the late spin still turns";
+        player.run_to(50);
+        EXPECT_EQ(player.text_of("hst_0"), row.last_shown);
+    }
+}
+
 TEST_F(RoundResultTest, ASpinThatOutlastsItsRoundIsSettledBeforeTheNext)
 {
     miss_the_result();

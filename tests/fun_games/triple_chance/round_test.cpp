@@ -326,6 +326,38 @@ TEST_F(TripleChanceAtItsResult, AnUnreadableResultUnderALateWinLetsNoRoundGoBy)
     EXPECT_EQ(server.count("/api/bet"), 1) << "nothing is sent under the untaken win";
 }
 
+// A late win on 305 with 2 on 5 comes 7 seconds before the next round's end, and that round's result while the wheels
+// turn. Betting never opened in that round, so nothing of the player's rides on it.
+TEST_F(TripleChance, AResultThatComesDuringALateSpinIsWeighedAgainstNothingStaked)
+{
+    struct Case {
+        int next;
+        Points next_win;
+        QString screen;
+    };
+    for (const Case& row : {Case{415, 0, "triple_chance"}, Case{416, 0, "triple_chance"}, Case{415, 18, "lobby"}}) {
+        SCOPED_TRACE(testing::Message() << row.next << " winning " << row.next_win);
+        enter_with(12);
+        click_all({"single_base", "single_5"});
+        await_clock("00:10");
+        server.last_request("/api/bet").reply({{"status", true}});
+        await_clock("00:05");
+        const Request late = server.last_request("/api/win");
+        advance(118s);
+        late.reply({{"status", true}, {"winNumber", 305}, {"winAmount", 18}});
+        await_clock("00:05");
+        ASSERT_FALSE(is_shown("wheel_arrow")) << "the wheels still turn";
+        server.last_request("/api/win").reply({{"status", true}, {"winNumber", row.next}, {"winAmount", row.next_win}});
+        EXPECT_EQ(screen(), row.screen);
+        if (screen() != "triple_chance")
+            continue;
+        advance(6s);
+        EXPECT_EQ(text_of("score_box.tripple_total_won_txt"), "18");
+        EXPECT_EQ(text_of("main_txt"), "305");
+        click("tripple_exit_btn");
+    }
+}
+
 TEST_F(TripleChance, AsksTheResultAtOnceWhenTheCatchUpJumpsPastItsSecond)
 {
     enter_with(31);

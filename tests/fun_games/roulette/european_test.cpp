@@ -76,11 +76,7 @@ TEST_F(European, ARefusedResultUnderALateWinLetsNoRoundGoBy)
     sit_down();
     stake(5, {"pt17"});
     have_bet_accepted();
-    advance_until([&] { return server.count("/api/win") > 0; });
-    const Request late = server.last_request("/api/win");
-    advance(59s);
-    late.reply({{"status", true}, {"winNumber", 17}, {"winAmount", 175}});
-    advance_until([&] { return server.count("/api/win") > 1; });
+    answer_late({{"winNumber", 17}, {"winAmount", 175}});
     server.last_request("/api/win").reply({{"status", false}, {"msg", "Busy"}});
     advance(10s); // into the round after
     ASSERT_EQ(text_of("NewRoul_total_won_txt"), "175");

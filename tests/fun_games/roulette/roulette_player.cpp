@@ -87,6 +87,17 @@ void RoulettePlayer::start_spin(QJsonObject win_reply)
     }
 }
 
+void RoulettePlayer::answer_late(QJsonObject win_reply)
+{
+    const int asked = server.count("/api/win");
+    advance_until([&] { return server.count("/api/win") > asked; });
+    const Request late = server.last_request("/api/win");
+    advance(59s);
+    win_reply["status"] = true;
+    late.reply(win_reply);
+    advance_until([&] { return server.count("/api/win") > asked + 1; });
+}
+
 void RoulettePlayer::play_out(const QJsonObject& win_reply)
 {
     start_spin(win_reply);

@@ -43,6 +43,8 @@ public:
     void have_bet_accepted();
     // Answers the next result request, and waits for the round's end.
     void start_spin(QJsonObject win_reply);
+    // Answers the next result request 6 seconds before the next round's end, and waits for that round's request.
+    void answer_late(QJsonObject win_reply);
     void play_out(const QJsonObject& win_reply);
     void answer_take(Points new_balance, int last_result);
     bool is_ball_on(int result) const;

@@ -160,6 +160,21 @@ TEST_P(EitherRoulette, EveryBallEndsItsCircleOverThePocketIntoWhichItDrops)
     }
 }
 
+// A late loss comes 6 seconds before the next round's end, and that round's result while the ball still runs. Neither
+// roulette weighs a result against the stakes: this one is spun at its round's end like any other.
+TEST_P(EitherRoulette, AResultThatComesDuringALateSpinIsSpunAtItsRoundsEnd)
+{
+    sit_down_to_stake();
+    stake(5, {"pt17"});
+    have_bet_accepted();
+    answer_late({{"winNumber", 4}, {"winAmount", 0}});
+    ASSERT_FALSE(is_ball_on(4)) << "the late spin still turns";
+    server.last_request("/api/win").reply({{"status", true}, {"winNumber", 17}, {"winAmount", 0}});
+    advance(10s);
+    EXPECT_EQ(screen(), game.screen);
+    EXPECT_TRUE(is_ball_on(17));
+}
+
 TEST_P(EitherRoulette, ShowsTheWheelAndTheStakesThatTheServerHolds)
 {
     sit_down({{"roulette_total_bet", 25}, {"pt7_value", "25"}, {"win_position", 26}, {"bot_rotation_value", 400}});

@@ -183,16 +183,17 @@ void TimedTable::send_stakes()
     stakes_sent_ = true;
     visit_.server.send(
         round_bet_request(visit_.session, table_.profile.game_id, table_.betting.stakes(), game_play_),
-        read_round_bet_reply, [this](bool accepted) { accepted ? acknowledge_bet() : visit_.show_lobby(); },
+        read_round_bet_reply,
+        [this, bet = ++bets_sent_](bool accepted) { accepted ? acknowledge_bet(bet) : visit_.show_lobby(); },
         [this](Failure) { visit_.show_lobby(); });
 }
 
-void TimedTable::acknowledge_bet()
+void TimedTable::acknowledge_bet(int bet)
 {
-    table_.flash(RoundMessage::bet_accepted);
-    // A reply that outlasts its round must not mark the next round's stakes as confirmed.
-    if (!stakes_sent_)
+    // A reply that outlasts its round must not mark the next round's stakes as confirmed, sent or not.
+    if (!stakes_sent_ || bet != bets_sent_)
         return;
+    table_.flash(RoundMessage::bet_accepted);
     confirm_button_.set_confirmed(true);
     confirm_button_.set_visible(time_remaining_ > RoundProfile::closes_at);
 }

@@ -27,7 +27,7 @@ private:
     void ask_start();
     void realign(const StartReply& reply);
     void send_stakes();
-    void acknowledge_bet();
+    void acknowledge_bet(int bet);
     void poll_result();
     void ask_result();
     void await_result();
@@ -51,6 +51,8 @@ private:
     int openings_ = 0;
     // The stakes on the board are with the server. Only their result takes them off, however the clock is moved.
     bool stakes_sent_ = false;
+    // Numbers the bets, so that a reply can tell whether the stakes on the board are the ones it answers.
+    int bets_sent_ = 0;
 };
 
 } // namespace orvanto::roulette

@@ -63,23 +63,47 @@ struct AtTable : Rig {
 // What the network-error panel says, whether the server was silent or answered to no purpose.
 inline const QString game_could_not_go_on = "The game could not go on with the game server.";
 
-struct AtGreenTable : AtTable {
-    explicit AtGreenTable(int seconds_left = 40, Points credit = 1000, QJsonObject start = {})
+// What a test needs to know of a timed table to sit at it.
+struct TimedTableSeat {
+    QString button;
+    QString prefix;
+    int round_seconds;
+    // Betting opens with one second less than this left.
+    int dial_seconds;
+};
+
+inline const TimedTableSeat green_seat{"Btn_green_rlt", "rltGrn_60_", 80, 60};
+inline const TimedTableSeat blue_seat{"Btn_blue_rlt", "rltBlue_40_", 60, 40};
+
+// Joins round 500 with `seconds_left` to go.
+struct AtTimedTable : AtTable {
+    AtTimedTable(const TimedTableSeat& at, int seconds_left, Points credit, QJsonObject start)
+        : seat(at)
     {
         log_in();
         start["credit"] = credit;
-        start["time"] = 80 - seconds_left;
+        start["time"] = seat.round_seconds - seconds_left;
         start["game_play"] = 500;
-        enter("Btn_green_rlt", start);
+        enter(seat.button, start);
         server.forget_requests();
     }
 
-    QString balance() const { return text_of("rltGrn_60_balance_txt"); }
-    bool is_open() const { return is_shown("rltGrn_60_Bet_Confirm") && frame_of("rltGrn_60_Bet_Confirm") == 1; }
+    QString balance() const { return text_of(seat.prefix + "balance_txt"); }
+    bool is_open() const { return is_shown(seat.prefix + "Bet_Confirm") && frame_of(seat.prefix + "Bet_Confirm") == 1; }
 
     void await_request(const QString& path)
     {
         advance_until([&, before = server.count(path)] { return server.count(path) > before; }, 100s);
+    }
+
+    // Answers the last start request as the server would with `seconds_left` to go in round 501.
+    void realign(int seconds_left, Points credit = 1000)
+    {
+        server.last_request("/api/start")
+            .reply({{"status", true},
+                    {"credit", credit},
+                    {"game_play", "501"},
+                    {"time", seat.round_seconds - seconds_left}});
     }
 
     // Lets the round run out and answers its result request.
@@ -89,6 +113,15 @@ struct AtGreenTable : AtTable {
         win["status"] = true;
         server.last_request("/api/win").reply(win);
         await_result();
+    }
+
+    const TimedTableSeat seat;
+};
+
+struct AtGreenTable : AtTimedTable {
+    explicit AtGreenTable(int seconds_left = 40, Points credit = 1000, QJsonObject start = {})
+        : AtTimedTable(green_seat, seconds_left, credit, std::move(start))
+    {
     }
 };
 

@@ -8,12 +8,6 @@ namespace {
 const QString confirm = "rltGrn_60_Bet_Confirm";
 const QString panel = "roulette_networkerror";
 
-void realign(AtGreenTable& player, int seconds_left, Points credit = 1000)
-{
-    player.server.last_request("/api/start")
-        .reply({{"status", true}, {"credit", credit}, {"game_play", "501"}, {"time", 80 - seconds_left}});
-}
-
 TEST(TimedTable, JoinsTheRoundWhereItStands)
 {
     struct Case {
@@ -271,11 +265,11 @@ TEST(Realigning, MovesTheClockAndIsDrawnAtTheOpening)
     AtGreenTable player(71);
     player.advance(1s);
     EXPECT_EQ(player.server.only_request("/api/start").post().form, "uid=17&game_id=140");
-    realign(player, 71);
+    player.realign(71);
     player.advance(1s);
     ASSERT_EQ(player.server.count("/api/start"), 2);
 
-    realign(player, 61, 750);
+    player.realign(61, 750);
     player.advance(1s);
     EXPECT_EQ(player.balance(), "1000");
     player.advance(1s);
@@ -312,7 +306,7 @@ TEST(Realigning, ToTheLastSecondsDoesNotLandTheOldResultAgain)
     AtGreenTable player(6);
     player.finish_round({{"credit", 1000}, {"winNumber", 4}, {"winAmount", 70}});
     player.await_request("/api/start");
-    realign(player, 5);
+    player.realign(5);
     player.advance(12s);
     EXPECT_EQ(player.fate(), panel);
     EXPECT_EQ(player.sounds.count("sound_4"), 1);
@@ -323,14 +317,14 @@ TEST(Realigning, LateAndBackwardsNeitherSendsStakesTwiceNorMintsPoints)
     AtGreenTable confirmed(71);
     confirmed.advance(15s);
     confirmed.click_each({"pt17", confirm});
-    realign(confirmed, 62);
+    confirmed.realign(62);
     confirmed.await_request("/api/win");
     EXPECT_EQ(confirmed.server.count("/api/bet"), 1);
 
     AtGreenTable staking(71);
     staking.advance(15s);
     staking.click("pt17");
-    realign(staking, 50);
+    staking.realign(50);
     staking.secondary_press("pt17");
     EXPECT_EQ(staking.balance(), "1000");
 }
@@ -340,7 +334,7 @@ TEST(Realigning, PastTheClosingGivesBackWhatWasNeverSent)
     AtGreenTable player(71);
     player.advance(15s);
     player.click("pt17");
-    realign(player, 8);
+    player.realign(8);
     player.click("pt18");
     EXPECT_EQ(player.stake_on("pt17") + player.stake_on("pt18"), "");
     EXPECT_EQ(player.balance(), "1000");
@@ -351,7 +345,7 @@ TEST(Realigning, KeepsTheTotalOfChipsThatOutlastASecondOpeningAndDropsThoseTheCr
     AtGreenTable reopened(71);
     reopened.advance(15s);
     reopened.click("pt17");
-    realign(reopened, 61, 1024.1);
+    reopened.realign(61, 1024.1);
     reopened.advance(3s);
     EXPECT_EQ(reopened.text_of("totalBets_text"), "2");
     EXPECT_EQ(reopened.balance(), "1022.1");
@@ -359,7 +353,7 @@ TEST(Realigning, KeepsTheTotalOfChipsThatOutlastASecondOpeningAndDropsThoseTheCr
     AtGreenTable poorer(71);
     poorer.advance(15s);
     poorer.click("pt17");
-    realign(poorer, 50, 1);
+    poorer.realign(50, 1);
     EXPECT_EQ(poorer.stake_on("pt17"), "");
     EXPECT_EQ(poorer.session().game_balance, 1);
 }

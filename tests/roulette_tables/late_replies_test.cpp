@@ -1,0 +1,33 @@
+// The timed tables on a slow network: replies that come late, or after those of later requests.
+#include "tests/roulette_tables/players.h"
+
+namespace orvanto::roulette {
+namespace {
+
+const QString confirm = "rltGrn_60_Bet_Confirm";
+
+TEST(LateReplies, AnAcceptanceMarksOnlyTheBetItAnswers)
+{
+    AtGreenTable player(11);
+    player.click("pt17");
+    player.await_request("/api/bet");
+    const Request round_500_bet = player.server.only_request("/api/bet");
+    player.finish_round({{"credit", 998}, {"winNumber", 4}});
+    player.await_request("/api/start");
+    player.realign(70);
+    player.advance_until([&] { return player.is_open(); });
+    player.advance(2s);
+    player.click_each({"pt18", confirm});
+
+    round_500_bet.reply({{"status", true}});
+    EXPECT_FALSE(player.is_shown(confirm));
+    EXPECT_FALSE(player.is_shown("rltGrn_60_Msg"));
+
+    player.server.last_request("/api/bet").reply({{"status", true}});
+    EXPECT_TRUE(player.is_shown(confirm));
+    EXPECT_EQ(player.frame_of(confirm), 2);
+    EXPECT_EQ(player.frame_of("rltGrn_60_Msg"), 5);
+}
+
+} // namespace
+} // namespace orvanto::roulette

@@ -149,10 +149,11 @@ void TimedTable::ask_start()
     visit_.server.send(
         start_request(visit_.session, table_.profile.game_id),
         [seconds = round_.round_seconds](const Reply& reply) { return read_start_reply(reply, seconds); },
-        [this](const StartReply& reply) { reply.refused ? fail() : realign(reply); }, [this](Failure) { fail(); });
+        [this, bets = bets_sent_](const StartReply& reply) { reply.refused ? fail() : realign(reply, bets); },
+        [this](Failure) { fail(); });
 }
 
-void TimedTable::realign(const StartReply& reply)
+void TimedTable::realign(const StartReply& reply, int bets_before)
 {
     if (!reply.round || table_.has_failed())
         return;
@@ -164,7 +165,8 @@ void TimedTable::realign(const StartReply& reply)
 
     // With the closing step jumped over, nothing else would forget the last result or end an open betting.
     const bool skips_closing = time_remaining_ <= RoundProfile::closes_at;
-    // A slow reply may find chips on the board of which the server's credit knows nothing.
+    // A slow reply may find chips on the board of which the server's credit knows nothing: those never sent, and those
+    // whose bet went after the start was asked.
     const auto unsent = [this] { return stakes_sent_ ? 0 : table_.betting.stakes().total(); };
     if (table_.betting.is_open() && (skips_closing || unsent() > reply.credit)) {
         table_.betting.clear_all_coins();
@@ -175,7 +177,9 @@ void TimedTable::realign(const StartReply& reply)
         if (table_.betting.is_open())
             close_betting();
     }
-    visit_.session.game_balance = subtract_points(reply.credit, unsent());
+    const bool credit_knows_stakes = stakes_sent_ && bets_sent_ == bets_before;
+    visit_.session.game_balance =
+        subtract_points(reply.credit, credit_knows_stakes ? 0 : table_.betting.stakes().total());
 }
 
 void TimedTable::send_stakes()

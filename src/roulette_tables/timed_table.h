@@ -25,7 +25,8 @@ private:
     void follow_result();
 
     void ask_start();
-    void realign(const StartReply& reply);
+    // `bets_before` is how many bets had gone when the start was asked.
+    void realign(const StartReply& reply, int bets_before);
     void send_stakes();
     void acknowledge_bet(int bet);
     void poll_result();
@@ -51,7 +52,7 @@ private:
     int openings_ = 0;
     // The stakes on the board are with the server. Only their result takes them off, however the clock is moved.
     bool stakes_sent_ = false;
-    // Numbers the bets, so that a reply can tell whether the stakes on the board are the ones it answers.
+    // Counts the bets, so that a reply can tell those that went after its request from the one that it answers.
     int bets_sent_ = 0;
 };
 

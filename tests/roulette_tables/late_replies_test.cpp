@@ -29,5 +29,29 @@ TEST(LateReplies, AnAcceptanceMarksOnlyTheBetItAnswers)
     EXPECT_EQ(player.frame_of("rltGrn_60_Msg"), 5);
 }
 
+TEST(LateReplies, AStartReplysCreditKnowsOnlyTheBetsThatWentBeforeItsRequest)
+{
+    for (const bool asked_again : {false, true}) {
+        SCOPED_TRACE(asked_again ? "asked again after the bet" : "asked before the bet");
+        AtGreenTable player(71);
+        player.advance(12s);
+        player.click_each({"coin12", "pt17", confirm});
+        player.server.only_request("/api/bet").reply({{"status", true}});
+        EXPECT_EQ(player.balance(), "990");
+
+        player.advance(9s);
+        if (asked_again) {
+            player.realign(71, 1000);
+            player.advance(1s);
+            player.realign(70, 990);
+        } else {
+            player.realign(70, 1000);
+        }
+        player.advance(11s);
+        EXPECT_EQ(player.balance(), "990");
+        EXPECT_EQ(player.stake_on("pt17"), "10");
+    }
+}
+
 } // namespace
 } // namespace orvanto::roulette

@@ -68,6 +68,7 @@ void TimedTable::tick(int seconds_left)
     } else if (seconds_left == round_.opens_at()) {
         open_round();
     } else if (seconds_left == RoundProfile::closes_at) {
+        ++progress_.closings;
         stop_taking_bets();
     } else if (seconds_left == RoundProfile::asks_result_at) {
         poll_result();
@@ -78,7 +79,7 @@ void TimedTable::open_round()
 {
     // After a stall the seconds are made up for, but not the frames. The result must not sweep new chips away.
     table_.wheel.finish_landing();
-    ++openings_;
+    ++progress_.openings;
     outcome_.reset();
     table_.view.message.hide();
     table_.view.gift_box.put_away();
@@ -149,13 +150,15 @@ void TimedTable::ask_start()
     visit_.server.send(
         start_request(visit_.session, table_.profile.game_id),
         [seconds = round_.round_seconds](const Reply& reply) { return read_start_reply(reply, seconds); },
-        [this, bets = bets_sent_](const StartReply& reply) { reply.refused ? fail() : realign(reply, bets); },
+        [this, asked = progress_](const StartReply& reply) { reply.refused ? fail() : realign(reply, asked); },
         [this](Failure) { fail(); });
 }
 
-void TimedTable::realign(const StartReply& reply, int bets_before)
+void TimedTable::realign(const StartReply& reply, const Progress& asked)
 {
-    if (!reply.round || table_.has_failed())
+    // A start asked before betting closed would set the clock back into a round that the server has drawn or is about
+    // to draw, and undo its result if that has come.
+    if (!reply.round || table_.has_failed() || progress_.closings != asked.closings)
         return;
 
     game_play_ = reply.round->game_play;
@@ -173,11 +176,12 @@ void TimedTable::realign(const StartReply& reply, int bets_before)
         table_.view.total_bets.clear();
     }
     if (skips_closing) {
+        ++progress_.closings;
         outcome_.reset();
         if (table_.betting.is_open())
             close_betting();
     }
-    const bool credit_knows_stakes = stakes_sent_ && bets_sent_ == bets_before;
+    const bool credit_knows_stakes = stakes_sent_ && progress_.bets_sent == asked.bets_sent;
     visit_.session.game_balance =
         subtract_points(reply.credit, credit_knows_stakes ? 0 : table_.betting.stakes().total());
 }
@@ -188,14 +192,14 @@ void TimedTable::send_stakes()
     visit_.server.send(
         round_bet_request(visit_.session, table_.profile.game_id, table_.betting.stakes(), game_play_),
         read_round_bet_reply,
-        [this, bet = ++bets_sent_](bool accepted) { accepted ? acknowledge_bet(bet) : visit_.show_lobby(); },
+        [this, bet = ++progress_.bets_sent](bool accepted) { accepted ? acknowledge_bet(bet) : visit_.show_lobby(); },
         [this](Failure) { visit_.show_lobby(); });
 }
 
 void TimedTable::acknowledge_bet(int bet)
 {
     // A reply that outlasts its round must not mark the next round's stakes as confirmed, sent or not.
-    if (!stakes_sent_ || bet != bets_sent_)
+    if (!stakes_sent_ || bet != progress_.bets_sent)
         return;
     table_.flash(RoundMessage::bet_accepted);
     confirm_button_.set_confirmed(true);
@@ -210,9 +214,9 @@ void TimedTable::poll_result()
 
 void TimedTable::ask_result()
 {
-    const auto on_reply = [this, opening = openings_](const WinReply& reply) {
+    const auto on_reply = [this, opening = progress_.openings](const WinReply& reply) {
         // Its balance knows nothing of the chips placed since, and its result is not this round's.
-        if (opening != openings_)
+        if (opening != progress_.openings)
             return;
         switch (reply.verdict) {
         case WinReply::Verdict::drawn:

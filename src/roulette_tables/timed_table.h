@@ -14,6 +14,16 @@ public:
                std::optional<Outcome> early_outcome);
 
 private:
+    // What a reply holds up against the table's count when its request went, to tell whether it is out of date.
+    struct Progress {
+        // A result reply from before the last opening is not this round's.
+        int openings = 0;
+        // Tells the bets that went after a request from the one that a bet reply answers.
+        int bets_sent = 0;
+        // How often a round's betting has closed for good: a start asked before is out of date after.
+        int closings = 0;
+    };
+
     void join_round();
     void tick(int seconds_left);
     void open_round();
@@ -25,8 +35,8 @@ private:
     void follow_result();
 
     void ask_start();
-    // `bets_before` is how many bets had gone when the start was asked.
-    void realign(const StartReply& reply, int bets_before);
+    // `asked` is how far the table had come when the start was asked.
+    void realign(const StartReply& reply, const Progress& asked);
     void send_stakes();
     void acknowledge_bet(int bet);
     void poll_result();
@@ -49,11 +59,9 @@ private:
     int time_remaining_;
     std::optional<Outcome> outcome_;
     int repeats_left_ = 0;
-    int openings_ = 0;
     // The stakes on the board are with the server. Only their result takes them off, however the clock is moved.
     bool stakes_sent_ = false;
-    // Counts the bets, so that a reply can tell those that went after its request from the one that it answers.
-    int bets_sent_ = 0;
+    Progress progress_;
 };
 
 } // namespace orvanto::roulette

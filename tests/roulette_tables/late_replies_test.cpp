@@ -53,5 +53,37 @@ TEST(LateReplies, AStartReplysCreditKnowsOnlyTheBetsThatWentBeforeItsRequest)
     }
 }
 
+TEST(LateReplies, AStartReplyFromBeforeTheClosingThatComesAfterItChangesNothing)
+{
+    // 42 and 47 seconds late: before and after the result has come.
+    for (const int comes_at : {3, 8}) {
+        SCOPED_TRACE(comes_at);
+        AtTimedTable player(blue_seat, 51, 1000, {});
+        player.advance(1s);
+        const Request start = player.server.only_request("/api/start");
+        player.advance(11s);
+        player.click_each({"coin12", "pt17", "rltBlue_40_Bet_Confirm"});
+        player.server.only_request("/api/bet").reply({{"status", true}});
+
+        player.advance(31s);
+        const QJsonObject late_start{{"status", true}, {"credit", 1000}, {"game_play", 500}, {"time", 10}};
+        if (comes_at == 8)
+            start.reply(late_start);
+        player.advance(3s);
+        ASSERT_EQ(player.server.count("/api/win"), 1) << "the result is asked with 5 seconds left";
+        player.server.only_request("/api/win")
+            .reply({{"status", true}, {"credit", 1340}, {"winNumber", 17}, {"winAmount", 350}});
+        player.advance(2s);
+        if (comes_at == 3)
+            start.reply(late_start);
+
+        player.advance(20s);
+        EXPECT_EQ(player.text_of("winval_timer_txt"), "17");
+        EXPECT_EQ(player.text_of("Total_won_txt"), "You Won 350.00");
+        EXPECT_EQ(player.balance(), "1340");
+        EXPECT_EQ(player.server.count("/api/win"), 1);
+    }
+}
+
 } // namespace
 } // namespace orvanto::roulette

@@ -7,6 +7,7 @@ namespace {
 constexpr int result_repeats = 5;
 constexpr Duration result_wait = 1s;
 constexpr Duration strip_delay = 2s;
+const QString no_round_to_bet_on = "No round was open for this bet. Your chips are back in your balance.";
 
 QStringList how_to_play(const RoundProfile& round)
 {
@@ -94,12 +95,17 @@ void TimedTable::open_round()
 
 void TimedTable::open_betting()
 {
-    table_.view.hand_id.set_text(hand_id(visit_.session.uid, game_play_));
+    show_hand_id();
     if (round_.prompts_at_opening)
         table_.flash(RoundMessage::place_bets);
     confirm_button_.set_confirmed(false);
     confirm_button_.show();
     table_.open_betting();
+}
+
+void TimedTable::show_hand_id()
+{
+    table_.view.hand_id.set_text(is_named() ? hand_id(visit_.session.uid, game_play_) : QString());
 }
 
 void TimedTable::close_betting()
@@ -132,6 +138,7 @@ void TimedTable::end_round()
     if (!outcome_)
         return fail();
 
+    landed_play_ = game_play_;
     visit_.sounds.stop_all();
     visit_.sounds.play(sound::wheel_sound);
     table_.land(*outcome_, [this] { follow_result(); });
@@ -156,9 +163,10 @@ void TimedTable::ask_start()
 
 void TimedTable::realign(const StartReply& reply, const Progress& asked)
 {
-    // A start asked before betting closed would set the clock back into a round that the server has drawn or is about
-    // to draw, and undo its result if that has come.
-    if (!reply.round || table_.has_failed() || progress_.closings != asked.closings)
+    // Out of date: a start asked before betting closed would set the clock back into a round that the server has drawn
+    // or is about to draw, and undo its result if that has come. A start that names the round just landed is no newer.
+    if (!reply.round || table_.has_failed() || progress_.closings != asked.closings ||
+        reply.round->game_play == landed_play_)
         return;
 
     game_play_ = reply.round->game_play;
@@ -184,16 +192,29 @@ void TimedTable::realign(const StartReply& reply, const Progress& asked)
     const bool credit_knows_stakes = stakes_sent_ && progress_.bets_sent == asked.bets_sent;
     visit_.session.game_balance =
         subtract_points(reply.credit, credit_knows_stakes ? 0 : table_.betting.stakes().total());
+    if (table_.betting.is_open())
+        show_hand_id();
 }
 
 void TimedTable::send_stakes()
 {
+    // The server would play such a bet on the draw that has just been shown.
+    if (!is_named())
+        return give_stakes_back();
     stakes_sent_ = true;
     visit_.server.send(
         round_bet_request(visit_.session, table_.profile.game_id, table_.betting.stakes(), game_play_),
         read_round_bet_reply,
         [this, bet = ++progress_.bets_sent](bool accepted) { accepted ? acknowledge_bet(bet) : visit_.show_lobby(); },
         [this](Failure) { visit_.show_lobby(); });
+}
+
+void TimedTable::give_stakes_back()
+{
+    table_.betting.clear_all_coins();
+    table_.view.total_bets.clear();
+    table_.view.info.set_text(no_round_to_bet_on);
+    table_.view.game_msg.tell(no_round_to_bet_on);
 }
 
 void TimedTable::acknowledge_bet(int bet)

@@ -28,6 +28,7 @@ private:
     void tick(int seconds_left);
     void open_round();
     void open_betting();
+    void show_hand_id();
     void close_betting();
     void stop_taking_bets();
     void confirm();
@@ -37,7 +38,10 @@ private:
     void ask_start();
     // `asked` is how far the table had come when the start was asked.
     void realign(const StartReply& reply, const Progress& asked);
+    // The round that betting is open for has an id of its own, not yet that of a round that has landed.
+    bool is_named() const { return game_play_ != landed_play_; }
     void send_stakes();
+    void give_stakes_back();
     void acknowledge_bet(int bet);
     void poll_result();
     void ask_result();
@@ -55,6 +59,8 @@ private:
     Timer win_wait_timer_;
 
     QString game_play_;
+    // Ids do not come back: a start reply that names this one is out of date, and no stakes go out under it.
+    std::optional<QString> landed_play_;
     History history_;
     int time_remaining_;
     std::optional<Outcome> outcome_;

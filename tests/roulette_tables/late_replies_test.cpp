@@ -85,5 +85,61 @@ TEST(LateReplies, AStartReplyFromBeforeTheClosingThatComesAfterItChangesNothing)
     }
 }
 
+TEST(LateReplies, NoBetNamesARoundThatHasLanded)
+{
+    struct Case {
+        const char* what;
+        const TimedTableSeat& seat;
+        bool own_start_late; // round 500's start reply comes 55 seconds late, in round 501's result phase
+        std::optional<QByteArray> next_start; // none: not answered in time
+        QStringList named;                    // empty: the stakes come back
+    };
+    const QByteArray named_501 = R"({"status":true,"credit":1000,"game_play":"501","time":10})";
+    const std::vector<Case> cases{
+        {"status 0", green_seat, false, R"({"status":0})", {}},
+        {"status 0", blue_seat, false, R"({"status":0})", {}},
+        {"time outside", green_seat, false, R"({"status":true,"credit":1000,"game_play":"501","time":80})", {}},
+        {"time outside", blue_seat, false, R"({"status":true,"credit":1000,"game_play":"501","time":-1})", {}},
+        {"unanswered", green_seat, false, std::nullopt, {}},
+        {"the landed round", blue_seat, false, R"({"status":true,"credit":1234,"game_play":"500","time":10})", {}},
+        {"late own start", blue_seat, true, named_501, {"501"}},
+    };
+    for (const Case& with : cases) {
+        SCOPED_TRACE(with.seat.prefix + with.what);
+        [&] {
+            const int start_at = with.seat.round_seconds - 10;
+            AtTimedTable player(with.seat, start_at + 1, 1000, {});
+            player.advance(1s);
+            const Request own_start = player.server.only_request("/api/start");
+            const QJsonObject own_reply{{"status", true}, {"credit", 1000}, {"game_play", "500"}, {"time", 10}};
+            if (!with.own_start_late)
+                own_start.reply(own_reply);
+            player.finish_round({{"credit", 1000}, {"winNumber", 17}});
+            if (with.own_start_late) {
+                player.advance_until([&] { return player.text_of("display_txt") == QString::number(start_at + 5); });
+                own_start.reply(own_reply);
+            }
+            player.advance_until([&] { return player.text_of("display_txt") == QString::number(start_at - 1); });
+            ASSERT_EQ(player.server.count("/api/start"), 2) << "round 501 asks for its start";
+            if (with.next_start)
+                player.server.last_request("/api/start").reply_with_text(*with.next_start);
+
+            player.advance_until([&] { return player.is_open(); });
+            player.click_each({"coin12", "pt17"});
+            player.advance(std::chrono::seconds(with.seat.dial_seconds - 1 - 10));
+            QStringList named;
+            for (const Request& bet : player.server.requests("/api/bet"))
+                named.append(bet.field("game_play"));
+            EXPECT_EQ(named, with.named);
+            EXPECT_EQ(player.text_of("hand_id"), with.named.isEmpty() ? "" : "17RT6" + with.named.front());
+            if (with.named.isEmpty()) {
+                EXPECT_EQ(player.stake_on("pt17"), "");
+                EXPECT_EQ(player.balance(), "1000");
+                EXPECT_TRUE(player.is_shown("Game_Msg"));
+            }
+        }();
+    }
+}
+
 } // namespace
 } // namespace orvanto::roulette

@@ -136,7 +136,9 @@ TEST(TimedTable, AnAcceptanceThatOutlastsItsRoundDoesNotHoldBackTheNextBet)
     AtGreenTable player(11);
     player.click("pt17");
     player.finish_round({{"credit", 998}, {"winNumber", 4}});
-    player.advance(20s);
+    player.await_request("/api/start");
+    player.realign(70);
+    player.advance_until([&] { return player.is_open(); });
     player.click("pt18");
     player.server.only_request("/api/bet").reply({{"status", true}});
 

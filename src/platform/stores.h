@@ -1,4 +1,4 @@
-// What the app keeps between runs: named stores of text, and one password.
+// What the app keeps between runs: named stores of text, and a protected one for the password.
 #pragma once
 
 #include <QString>
@@ -19,18 +19,20 @@ public:
     virtual void flush(const QString& store) = 0;
 };
 
-// Where there is no protected place for the password, it is simply not remembered.
+// Texts kept where only this user can read them, each under a key of its own. Where there is no such place, nothing is
+// kept. A write or a removal may fail, or end much later, after the app has ended, or never, and no one hears when it
+// does: what is kept must make sense whichever of them were kept.
 class ProtectedStore {
 public:
     using Handler = std::function<void(const std::optional<QString>&)>;
 
     virtual ~ProtectedStore() = default;
 
-    // `handler` runs on the event thread, never from within this call, and possibly much later.
-    virtual void read_password(Handler handler) = 0;
-    // Writes end in the order in which they were made. `ended` runs on the event thread once this one has ended,
-    // whether or not the password was kept, and possibly much later; if the store ends first, it never runs.
-    virtual void write_password(const QString& password, std::function<void()> ended) = 0;
+    // `handler` runs on the event thread, never from within this call, and possibly much later. It is given nothing
+    // where nothing is kept under `key` or it cannot be read.
+    virtual void read(const QString& key, Handler handler) = 0;
+    virtual void write(const QString& key, const QString& value) = 0;
+    virtual void remove(const QString& key) = 0;
 };
 
 } // namespace orvanto

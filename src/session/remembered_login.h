@@ -1,4 +1,5 @@
-// The login that the player has asked the app to remember. The password goes to the protected store alone.
+// The login that the player has asked the app to remember. The password goes to the protected store alone, in one item
+// with the name that it belongs to, so that it is only ever given back for that name.
 #pragma once
 
 #include "platform/stores.h"
@@ -11,19 +12,18 @@ public:
 
     // None unless a login is remembered.
     std::optional<QString> user() const;
-    // `handler` runs later, and possibly much later.
+    // The remembered name's password, or the empty one where none is kept for that name. `handler` runs later, and
+    // possibly much later.
     void read_password(std::function<void(const QString&)> handler) const;
 
-    // The remembered password always belongs to the remembered name. So an empty password under that name leaves the
-    // remembered one as it is, wherever it is kept: the keyring may not have answered yet, or a failed login has
-    // emptied the input. Under another name the password goes with the name, empty or not, and until the keyring has
-    // written it no name is remembered.
+    // An empty password under the remembered name leaves that name's password as it is, wherever it is kept: the
+    // keyring may not have answered yet, or a failed login has emptied the input. Under another name the password goes
+    // with the name, empty or not.
     void save(const QString& user, const QString& password);
     void clear();
 
 private:
-    void write_password(const QString& password, const QString& remember, const QString& user);
-    static void write_login(LocalStores& stores, const QString& remember, const QString& user);
+    void write(const QString& remember, const QString& user, const std::optional<QString>& password);
 
     LocalStores& stores_;
     ProtectedStore& protected_store_;

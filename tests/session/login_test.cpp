@@ -3,7 +3,6 @@
 namespace orvanto {
 namespace {
 
-using testing::AnyOf;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -16,6 +15,9 @@ QJsonObject good_reply_but(const QString& key, const QJsonValue& value)
     reply[key] = value;
     return reply;
 }
+
+// A user name and its password.
+using Credentials = std::pair<QString, QString>;
 
 class Login : public AppTest {
 protected:
@@ -32,6 +34,23 @@ protected:
         click("remember_btn");
         submit();
         restart();
+    }
+
+    // The name and the password that the keyring keeps for the remembered login.
+    std::optional<Credentials> kept_login()
+    {
+        if (!keyring.items.contains("login"))
+            return std::nullopt;
+        const QString item = keyring.items["login"];
+        const qsizetype end = item.indexOf(':');
+        const qsizetype length = item.first(end).toInt();
+        return Credentials(item.sliced(end + 1, length), item.sliced(end + 1 + length));
+    }
+
+    void keep_login(const QString& user, const QString& password)
+    {
+        stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", user}};
+        keyring.items["login"] = QString::number(user.size()) + ':' + user + password;
     }
 
     bool is_armed()
@@ -133,7 +152,7 @@ TEST_F(Login, IsRememberedOnRequestWithThePasswordInTheKeyringAlone)
     click("remember_btn");
     click("submit_btn");
     EXPECT_THAT(stores.held["orvanto_remember"], ElementsAre(Pair("remember", "false"), Pair("username", " ")));
-    EXPECT_EQ(keyring.password, " ");
+    EXPECT_EQ(kept_login(), Credentials(" ", " "));
     restart();
     EXPECT_EQ(text_of("username_txt"), "");
     EXPECT_EQ(frame_of("remember_btn"), 1);
@@ -162,7 +181,7 @@ TEST_F(Login, ALoginSentBeforeTheKeyringAnswersLeavesTheRememberedPasswordAsItWa
     click("submit_btn");
     EXPECT_EQ(server.last_request("/api/login").field("password"), "");
     EXPECT_THAT(stores.flushed["orvanto_remember"], ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
-    EXPECT_EQ(keyring.password, "secret");
+    EXPECT_EQ(kept_login(), Credentials("asha", "secret"));
 
     server.last_request("/api/login").fail();
     keyring.answer();
@@ -173,7 +192,7 @@ TEST_F(Login, ALoginSentBeforeTheKeyringAnswersLeavesTheRememberedPasswordAsItWa
 
     // Nor is one lost that is still kept where the keyring was not yet used.
     stores.held["orvanto_remember"]["password"] = "old";
-    keyring.password.reset();
+    keyring.items.clear();
     restart();
     advance(1s);
     click("submit_btn");
@@ -186,7 +205,7 @@ TEST_F(Login, ALoginSentBeforeTheKeyringAnswersLeavesTheRememberedPasswordAsItWa
     advance(1s);
     click("remember_btn");
     click("submit_btn");
-    EXPECT_EQ(keyring.password, " ");
+    EXPECT_EQ(kept_login(), Credentials(" ", " "));
 }
 
 TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOrRead)
@@ -217,7 +236,7 @@ TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOr
     };
     const std::vector<Case> cases{
         {"typed before the keyring answered", [this] { fill_in("password_txt", "new"); }, "new", "new"},
-        {"the keyring could not be read", [this] { std::exchange(keyring.reader, {})(std::nullopt); }, "", "secret"},
+        {"the keyring could not be read", [this] { keyring.answer_that_nothing_can_be_read(); }, "", "secret"},
         {"the name was changed before the keyring answered",
          [this] {
              fill_in("username_txt", "asha");
@@ -280,8 +299,7 @@ TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOr
     remember_a_login();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        stores.held["orvanto_remember"]["username"] = "asha";
-        keyring.password = "secret";
+        keep_login("asha", "secret");
         restart();
         advance(1s);
         row.before_the_press();
@@ -291,50 +309,104 @@ TEST_F(Login, TheRememberedPasswordGoesWithItsNameAndIsSavedOverOnlyByOneTypedOr
         EXPECT_EQ(login.field("password"), row.sent);
         EXPECT_THAT(stores.flushed["orvanto_remember"],
                     ElementsAre(Pair("remember", "true"), Pair("username", row.user)));
-        EXPECT_EQ(keyring.password, QString(row.remembered_after));
+        EXPECT_EQ(kept_login(), Credentials(row.user, row.remembered_after));
     }
 }
 
-// The name is kept in a file and its password in the keyring, which may still be writing when the app ends: a name
-// that is shown after it comes with its own password.
-TEST_F(Login, ANameIsRememberedOnceTheKeyringHasWrittenItsPassword)
+// The name is kept in a file and its password in the keyring, whose writes may be refused, may end in any order or
+// never, and may still be kept once the app has ended, when it hears of them no more.
+TEST_F(Login, WhateverBecomesOfTheKeyringsWritesANameIsShownWithItsOwnPasswordOrWithNone)
 {
-    const auto fail_a_login_as = [this](const QString& user) {
+    const auto fail_a_login_as = [this](const QString& user, const QString& password) {
         fill_in("username_txt", user);
-        fill_in("password_txt", user + "'s");
+        fill_in("password_txt", password);
         click("submit_btn");
         server.last_request("/api/login").fail();
+        advance(1s);
     };
-    for (const bool is_written : {false, true}) {
-        SCOPED_TRACE(is_written ? "the app ends once the keyring has written, before it hears so" : "before it writes");
+    struct Case {
+        const char* what;
+        // From a start that shows asha, whose password is "secret", before the keyring has answered.
+        std::function<void()> steps;
+        Credentials shown_after_a_restart;
+    };
+    const std::vector<Case> cases{
+        {"the app ends before the keyring writes",
+         [&] {
+             keyring.holds_writes = true;
+             fail_a_login_as("bob", "bobpw");
+             keyring.writes.clear();
+             restart();
+         },
+         {"bob", ""}},
+        {"the app ends once the keyring has written, before it hears so",
+         [&] {
+             keyring.holds_writes = true;
+             fail_a_login_as("bob", "bobpw");
+             restart();
+             keyring.end_writes();
+         },
+         {"bob", "bobpw"}},
+        {"the keyring refuses the write, or there is none, or it gives up",
+         [&] {
+             keyring.refuses_writes = true;
+             fail_a_login_as("bob", "bobpw");
+             restart();
+         },
+         {"bob", ""}},
+        {"an earlier write ends after a later one was asked, which is kept as the app ends",
+         [&] {
+             keyring.holds_writes = true;
+             fail_a_login_as("asha", "newpw");
+             fail_a_login_as("bob", "bobpw");
+             keyring.end_write(0);
+             restart();
+             keyring.end_writes();
+         },
+         {"bob", "bobpw"}},
+        {"the writes end the other way round",
+         [&] {
+             keyring.holds_writes = true;
+             fail_a_login_as("asha", "newpw");
+             fail_a_login_as("bob", "bobpw");
+             keyring.end_write(1);
+             keyring.end_write(0);
+             restart();
+         },
+         {"bob", ""}},
+        {"an empty password over one still on its way",
+         [&] {
+             keyring.holds_writes = true;
+             fail_a_login_as("bob", "bobpw");
+             click("submit_btn");
+             keyring.end_writes();
+             restart();
+         },
+         {"bob", "bobpw"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
         stores.held.clear();
-        keyring.holds_writes = false;
+        keyring.holds_writes = keyring.refuses_writes = false;
         restart();
         remember_a_login();
+        row.steps();
         keyring.answer();
-        keyring.holds_writes = true;
-        fail_a_login_as("bob");
-        if (is_written)
-            keyring.password = "bob's";
-        keyring.writes.clear();
-        restart();
-        if (keyring.reader)
-            keyring.answer();
-        const std::pair shown{text_of("username_txt"), text_of("password_txt")};
-        EXPECT_THAT(shown, AnyOf(Pair("", ""), Pair("asha", "secret"), Pair("bob", "bob's")));
+        EXPECT_EQ(Credentials(text_of("username_txt"), text_of("password_txt")), row.shown_after_a_restart);
     }
 
     stores.held.clear();
+    keyring.holds_writes = true;
     restart();
     click("remember_btn");
-    fail_a_login_as("bob");
-    fail_a_login_as("cleo");
+    fail_a_login_as("bob", "bob's");
+    fail_a_login_as("cleo", "cleo's");
     keyring.end_writes();
-    EXPECT_EQ(keyring.password, "cleo's");
+    EXPECT_EQ(kept_login(), Credentials("cleo", "cleo's"));
     EXPECT_THAT(stores.flushed["orvanto_remember"], ElementsAre(Pair("remember", "true"), Pair("username", "cleo")));
 
     // A login that is not to be remembered is not, whatever the keyring was still writing.
-    fail_a_login_as("dan");
+    fail_a_login_as("dan", "dan's");
     click("remember_btn");
     click("submit_btn");
     keyring.end_writes();
@@ -356,14 +428,86 @@ TEST_F(Login, ARestoredNameIsDrawnLikeAnyTextFromOutsideAndSentAsItIs)
     EXPECT_EQ(server.last_request("/api/login").field("username"), user);
 }
 
+// The item says where the name ends and where the password does, whatever either holds.
+TEST_F(Login, AKeptPasswordIsFilledInOnlyForTheVeryNameThatItWasKeptWith)
+{
+    struct Case {
+        QString user;
+        QString password;
+        QString another_user;
+    };
+    const std::vector<Case> cases{
+        {"a:b", "c", "a"},
+        {"a", "b:c", "a:b"},
+        {R"(a","password":"b)", "c", "a"},
+        {R"(a\)", R"("})", "a"},
+        {QChar(0xFEFF) + QString("asha"), QChar(0xFEFF) + QString("secret"), "asha"},
+        {QString("asha") + QChar(0), "secret", "asha"},
+        {"", "secret", " "},
+        {"\u00c5sa \U0001f3b2", "\U0001f3b2", "\u00c5sa"},
+    };
+    for (const auto& [user, password, another_user] : cases) {
+        SCOPED_TRACE(user.toStdString());
+        stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", user}};
+        keyring.items.clear();
+        restart();
+        fill_in("password_txt", password);
+        click("submit_btn");
+
+        restart();
+        keyring.answer();
+        EXPECT_EQ(text_of("password_txt"), password);
+        stores.held["orvanto_remember"]["username"] = another_user;
+        restart();
+        keyring.answer();
+        EXPECT_EQ(text_of("password_txt"), "");
+    }
+}
+
+// An item of the earlier form holds a bare password, which may be another name's than the one remembered; nor does an
+// item that the app did not write say whose password it holds.
+TEST_F(Login, APasswordKeptWithoutItsNameIsFilledInForNoName)
+{
+    const std::vector<std::map<QString, QString>> items{
+        {{"password", "secret"}},    {{"login", "secret"}},     {{"login", "9:bob"}}, {{"login", "-3:bobsecret"}},
+        {{"login", "+3:bobsecret"}}, {{"login", "3bobsecret"}}, {{"login", ":bob"}},  {{"login", ""}},
+    };
+    for (const std::map<QString, QString>& kept : items) {
+        SCOPED_TRACE(kept.begin()->second.toStdString());
+        stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", "bob"}};
+        keyring.items = kept;
+        restart();
+        keyring.answer();
+        EXPECT_EQ(text_of("username_txt"), "bob");
+        EXPECT_EQ(text_of("password_txt"), "");
+    }
+}
+
+TEST_F(Login, APasswordKeptWithoutItsNameGoesWithTheNextLogin)
+{
+    for (const bool is_remembered : {true, false}) {
+        SCOPED_TRACE(is_remembered ? "remembered again" : "forgotten");
+        stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", "bob"}};
+        keyring.items = {{"password", "secret"}};
+        restart();
+        if (!is_remembered)
+            click("remember_btn");
+        fill_in("password_txt", "bobpw");
+        click("submit_btn");
+        EXPECT_FALSE(keyring.items.contains("password"));
+        EXPECT_EQ(kept_login(), is_remembered ? Credentials("bob", "bobpw") : Credentials(" ", " "));
+    }
+}
+
 TEST_F(Login, APasswordFoundInTheLocalStoreMovesToTheKeyring)
 {
     stores.held["orvanto_remember"] = {{"remember", "true"}, {"username", "asha"}, {"password", "old"}};
+    keyring.items = {{"password", "secret"}};
     restart();
     keyring.answer();
     click("submit_btn");
     EXPECT_EQ(server.last_request("/api/login").field("password"), "old");
-    EXPECT_EQ(keyring.password, "old");
+    EXPECT_EQ(kept_login(), Credentials("asha", "old"));
     EXPECT_FALSE(stores.flushed["orvanto_remember"].contains("password"));
 }
 

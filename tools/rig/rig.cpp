@@ -15,6 +15,7 @@ Rig::Rig()
 void Rig::restart()
 {
     app_.reset();
+    keyring.app_ended();
     app_ = launch({scheduler, stage, server, sounds, stores, keyring, system}, game_server_url);
     ++launches_;
 }

@@ -44,31 +44,55 @@ struct MemoryStores : LocalStores {
     std::map<QString, Store> flushed;
 };
 
-// Answers a read only when told to. A write ends at once, unless writes are held.
+// The keyring, which outlives the app. A read is answered only when told to. A write ends at once unless writes are
+// held, and then when told to, in any order, or never; a refused one ends with nothing kept. A removal ends at once.
 struct MemoryKeyring : ProtectedStore {
-    void read_password(Handler handler) override { reader = std::move(handler); }
-    void write_password(const QString& written, std::function<void()> ended) override
+    void read(const QString& key, Handler handler) override { reads.emplace_back(key, std::move(handler)); }
+    void write(const QString& key, const QString& value) override
     {
-        writes.emplace_back([this, written, ended = std::move(ended)] {
-            password = written;
-            ended();
-        });
+        writes.emplace_back(key, value);
         if (!holds_writes)
             end_writes();
     }
+    void remove(const QString& key) override { items.erase(key); }
 
-    void answer() { std::exchange(reader, {})(password); }
+    // Every read under way, and those asked meanwhile, with what is kept now.
+    void answer()
+    {
+        while (!reads.empty()) {
+            const auto [key, handler] = reads.front();
+            reads.erase(reads.begin());
+            handler(items.contains(key) ? std::optional(items[key]) : std::nullopt);
+        }
+    }
+    void answer_that_nothing_can_be_read()
+    {
+        for (const auto& read : std::exchange(reads, {}))
+            read.second(std::nullopt);
+    }
+    // In the order in which they were asked.
     void end_writes()
     {
-        for (const std::function<void()>& write : std::exchange(writes, {}))
-            write();
+        while (!writes.empty())
+            end_write(0);
     }
+    // Of those that have not ended, counted in the order asked.
+    void end_write(std::size_t index)
+    {
+        const auto [key, value] = writes.at(index);
+        writes.erase(writes.begin() + static_cast<std::ptrdiff_t>(index));
+        if (!refuses_writes)
+            items[key] = value;
+    }
+    // The app hears nothing more, though what it wrote may still be kept.
+    void app_ended() { reads.clear(); }
 
-    std::optional<QString> password;
-    Handler reader;
+    std::map<QString, QString> items;
+    std::vector<std::pair<QString, Handler>> reads;
     bool holds_writes = false;
-    // Those that have not ended, in order.
-    std::vector<std::function<void()>> writes;
+    bool refuses_writes = false;
+    // Those that have not ended, in order: key and value.
+    std::vector<std::pair<QString, QString>> writes;
 };
 
 struct SystemLog : System {

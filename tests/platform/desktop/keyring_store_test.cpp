@@ -8,7 +8,7 @@
 namespace orvanto {
 namespace {
 
-TEST(KeyringStoreTest, WithoutAKeyringThePasswordIsNotRemembered)
+TEST(KeyringStoreTest, WithoutAKeyringNothingIsKept)
 {
     const QTemporaryDir home;
     const ScopedVariable runtime_directory("XDG_RUNTIME_DIR", home.path().toUtf8());
@@ -17,20 +17,18 @@ TEST(KeyringStoreTest, WithoutAKeyringThePasswordIsNotRemembered)
     for (const QByteArray& bus : {QByteArray(), "unix:path=" + home.filePath("dead-bus").toUtf8()}) {
         SCOPED_TRACE(bus.toStdString());
         const ScopedVariable bus_address("DBUS_SESSION_BUS_ADDRESS", bus);
-        KeyringStore().read_password([](const auto&) { ADD_FAILURE() << "a handler outlived its store"; });
-        KeyringStore().write_password("secret", [] { ADD_FAILURE() << "a handler outlived its store"; });
+        KeyringStore().read("key", [](const auto&) { ADD_FAILURE() << "a handler outlived its store"; });
+        KeyringStore().write("key", "secret");
+        KeyringStore().remove("key");
 
         KeyringStore store;
         std::vector<std::optional<QString>> answers;
-        int writes_ended = 0;
-        store.write_password("secret", [&] { ++writes_ended; });
-        store.read_password([&](const std::optional<QString>& password) { answers.push_back(password); });
+        store.write("key", "secret");
+        store.read("key", [&](const std::optional<QString>& value) { answers.push_back(value); });
         EXPECT_THAT(answers, testing::IsEmpty());
-        EXPECT_EQ(writes_ended, 0);
 
-        ASSERT_TRUE(eventually([&] { return !answers.empty() && writes_ended > 0; }));
+        ASSERT_TRUE(eventually([&] { return !answers.empty(); }));
         EXPECT_THAT(answers, testing::ElementsAre(std::nullopt));
-        EXPECT_EQ(writes_ended, 1);
         EXPECT_TRUE(QDir(home.path()).isEmpty());
     }
 }

@@ -18,6 +18,8 @@ QList<QByteArray> entries_of(const QByteArray& text, ListEncoding encoding)
     return text.sliced(1, text.size() - 2).split(',');
 }
 
+} // namespace
+
 std::variant<Stakes, BadBet> read_stakes(const BetRules& rules, const Form& form)
 {
     Stakes stakes;
@@ -38,8 +40,6 @@ std::variant<Stakes, BadBet> read_stakes(const BetRules& rules, const Form& form
     }
     return stakes;
 }
-
-} // namespace
 
 std::variant<Stakes, BadBet> charge_bet(const BetRules& rules, const Form& form, Account& account)
 {

@@ -27,6 +27,9 @@ struct BadBet {
     QString reason;
 };
 
+// The stakes that a bet names, in wire order, if they are sound.
+std::variant<Stakes, BadBet> read_stakes(const BetRules& rules, const Form& form);
+
 // A bad bet leaves the account as it was.
 std::variant<Stakes, BadBet> charge_bet(const BetRules& rules, const Form& form, Account& account);
 

@@ -40,6 +40,11 @@ std::int64_t round_ended_near(Moment moment, const practice::TimedGame& game)
     return std::llround(seconds_of(moment) / static_cast<double>(game.round_length.count()));
 }
 
+bool is_same(const std::weak_ptr<Clip>& one, const std::weak_ptr<Clip>& other)
+{
+    return !one.owner_before(other) && !other.owner_before(one);
+}
+
 bool is_departure(const QString& from, const QString& to)
 {
     const bool is_in_game = from != "login" && from != "lobby";
@@ -68,7 +73,8 @@ void DelayAudit::player_acted()
 
 void DelayAudit::sent(const rig::Request& request)
 {
-    if (!fun_game_of(request))
+    const practice::TimedGame* game = fun_game_of(request);
+    if (!game)
         return;
     if (calls_that_hold_betting.contains(request.path()))
         calls_on_way_.push_back(rig_.stage.scene().weak_from_this());
@@ -76,13 +82,31 @@ void DelayAudit::sent(const rig::Request& request)
         return;
     kept_from_betting_ = {};
     const double round = request.field("game_play").toDouble();
-    bets_on_way_.push_back({.sender = rig_.stage.scene().weak_from_this(),
-                            .game_id = request.field("game_id"),
-                            .round = std::llround(round),
-                            .launch = rig_.launches()});
+    // Stakes that do not read are refused, and so are never weighed.
+    const auto stakes = practice::read_stakes(game->bet, practice::decode_form(request.post().form));
+    const auto* read = std::get_if<practice::Stakes>(&stakes);
+    bets_.push_back({.sender = rig_.stage.scene().weak_from_this(),
+                     .form = request.post().form,
+                     .game = game,
+                     .round = std::llround(round),
+                     .stakes = read ? *read : practice::Stakes{},
+                     .launch = rig_.launches()});
     const auto newest = newest_result_.find(request.field("game_id"));
     if (newest != newest_result_.end() && round <= static_cast<double>(newest->second))
         throw Defect(QString("a bet on round %1 was sent after its result had come").arg(round));
+}
+
+void DelayAudit::answered(const rig::Request& request, const QJsonObject& reply, const std::weak_ptr<Clip>& sender)
+{
+    if (request.path() != "/api/bet")
+        return;
+    const auto bet = std::ranges::find_if(bets_, [&](const SentBet& sent) {
+        return !sent.taken_at && is_same(sent.sender, sender) && sent.form == request.post().form;
+    });
+    if (bet != bets_.end() && reply["status"] == true)
+        bet->taken_at = rig_.now();
+    else if (bet != bets_.end())
+        bets_.erase(bet);
 }
 
 void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply, Moment answered_at,
@@ -90,9 +114,7 @@ void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply
 {
     const QString path = request.path();
     const practice::TimedGame* game = fun_game_of(request);
-    const auto is_sender = [&](const std::weak_ptr<Clip>& scene) {
-        return !scene.owner_before(sender) && !sender.owner_before(scene);
-    };
+    const auto is_sender = [&](const std::weak_ptr<Clip>& scene) { return is_same(scene, sender); };
     const bool holds_betting = game && calls_that_hold_betting.contains(path);
     if (const auto call = std::ranges::find_if(calls_on_way_, is_sender); holds_betting && call != calls_on_way_.end())
         calls_on_way_.erase(call);
@@ -103,35 +125,25 @@ void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply
         std::int64_t& newest = newest_result_[request.field("game_id")];
         newest = std::max(newest, round_ended_near(answered_at, *game));
     }
-    if (game && path == "/api/bet")
-        bet_delivered(request, reply, sender);
-    const bool pays_unknown_bet =
-        game && path == "/api/win" &&
-        may_hold_bet_of_earlier_launch(request.field("game_id"), round_ended_near(answered_at, *game));
-    follow_screen("as the reply to " + path + " came", pays_unknown_bet);
+    // The start reply that led from the screen followed so far into a game. It names the bets that the server took
+    // before it, and none of those can be excused any more.
+    if (game && path == "/api/start" && is_same(sender, scene_) && guide_to(rig_)) {
+        started_at_ = answered_at;
+        std::erase_if(bets_, [&](const SentBet& bet) { return bet.taken_at && *bet.taken_at < started_at_; });
+    }
+    const bool is_excused =
+        game && path == "/api/win" && reply["status"] == true && pays_unknown_bet(*game, reply, answered_at);
+    follow_screen("as the reply to " + path + " came", is_excused);
 }
 
-void DelayAudit::bet_delivered(const rig::Request& request, const QJsonObject& reply, const std::weak_ptr<Clip>& sender)
+bool DelayAudit::pays_unknown_bet(const practice::TimedGame& game, const QJsonObject& result, Moment answered_at) const
 {
-    const std::int64_t round = std::llround(request.field("game_play").toDouble());
-    const auto bet = std::ranges::find_if(bets_on_way_, [&](const SentBet& sent) {
-        const bool same_sender = !sent.sender.owner_before(sender) && !sender.owner_before(sent.sender);
-        return same_sender && sent.game_id == request.field("game_id") && sent.round == round;
-    });
-    if (bet == bets_on_way_.end())
-        return;
-    if (reply["status"] == true && bet->launch != rig_.launches())
-        rounds_with_bets_of_earlier_launches_[bet->game_id].insert(round);
-    bets_on_way_.erase(bet);
-}
-
-bool DelayAudit::may_hold_bet_of_earlier_launch(const QString& game_id, std::int64_t round) const
-{
-    const auto held = rounds_with_bets_of_earlier_launches_.find(game_id);
-    if (held != rounds_with_bets_of_earlier_launches_.end() && held->second.contains(round))
-        return true;
-    return std::ranges::any_of(bets_on_way_, [&](const SentBet& sent) {
-        return sent.game_id == game_id && sent.round == round && sent.launch != rig_.launches();
+    const std::int64_t round = round_ended_near(answered_at, game);
+    return std::ranges::any_of(bets_, [&](const SentBet& bet) {
+        const bool is_unknown = bet.launch != rig_.launches() && bet.taken_at && *bet.taken_at > started_at_ &&
+                                *bet.taken_at <= answered_at;
+        return is_unknown && bet.game == &game && bet.round == round &&
+               game.bet.paytable.win(bet.stakes, result["winNumber"].toInt()) > 0;
     });
 }
 

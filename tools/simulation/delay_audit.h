@@ -1,9 +1,8 @@
 // What must hold while the network only delays, and nothing is lost or garbled: the app never gives up on the player.
 #pragma once
 
+#include "practice_server/games.h"
 #include "tools/rig/practice_rig.h"
-
-#include <set>
 
 namespace orvanto::simulation {
 
@@ -17,6 +16,8 @@ public:
     void player_acted();
 
     void sent(const rig::Request& request);
+    // As the server answers a request that `sender` sent: it takes or refuses a bet then, however late the reply comes.
+    void answered(const rig::Request& request, const QJsonObject& reply, const std::weak_ptr<Clip>& sender);
     // Just after the app was handed the reply to a request that `sender` sent.
     void delivered(const rig::Request& request, const QJsonObject& reply, Moment answered_at,
                    const std::weak_ptr<Clip>& sender);
@@ -28,15 +29,18 @@ private:
     void follow_screen(const QString& cause, bool is_excused = false);
     void check_bet_is_possible(Duration passed);
     bool has_calls_on_way() const;
-    void bet_delivered(const rig::Request& request, const QJsonObject& reply, const std::weak_ptr<Clip>& sender);
-    // Whether the server may hold a bet on the round that an earlier start of the app sent. The app of today cannot
-    // know of it, and the result that pays on it too is one that the app cannot explain.
-    bool may_hold_bet_of_earlier_launch(const QString& game_id, std::int64_t round) const;
+    // Whether a result answered at `answered_at` pays on a bet that an earlier start of the app sent, and that the
+    // server took after it answered the start reply that the game on show was built from. The app of today cannot know
+    // of that bet, and so cannot explain the result. A bet taken before, the start reply names; one taken after the
+    // result, the result does not pay on.
+    bool pays_unknown_bet(const practice::TimedGame& game, const QJsonObject& result, Moment answered_at) const;
 
     rig::PracticeRig& rig_;
     std::map<QString, int>& counts_;
     std::weak_ptr<Clip> scene_;
     QString screen_;
+    // When the server answered the start reply that the game on show was built from.
+    Moment started_at_;
     // By game id: the newest round whose result the game on show has been handed.
     std::map<QString, std::int64_t> newest_result_;
     // The screens whose bet, result and take calls are on their way, one for each call.
@@ -48,13 +52,15 @@ private:
 
     struct SentBet {
         std::weak_ptr<Clip> sender;
-        QString game_id;
+        QByteArray form; // as sent, which tells the server's answer to it from its answers to others
+        const practice::TimedGame* game = nullptr;
         std::int64_t round = 0;
-        int launch = 0; // of the app that sent it
+        practice::Stakes stakes;
+        int launch = 0;                 // of the app that sent it
+        std::optional<Moment> taken_at; // by the server
     };
-    std::vector<SentBet> bets_on_way_;
-    // By game id: the rounds in which the server accepted a bet from an earlier start of the app.
-    std::map<QString, std::set<std::int64_t>> rounds_with_bets_of_earlier_launches_;
+    // The bets on their way to the server, and those that it has taken since the game on show was started.
+    std::vector<SentBet> bets_;
 };
 
 } // namespace orvanto::simulation

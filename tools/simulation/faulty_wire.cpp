@@ -65,7 +65,10 @@ void FaultyWire::carry(const rig::Request& request)
         if (journey.arrives) {
             body = journey.is_turned_down ? turned_down() : rig_.answer(request);
             tell("answered", request, body);
-            auditor_.answered(request, QJsonDocument::fromJson(body).object());
+            const QJsonObject reply = QJsonDocument::fromJson(body).object();
+            auditor_.answered(request, reply);
+            if (delay_audit_)
+                delay_audit_->answered(request, reply, sender);
         }
         time_.after(journey.back, [this, request, journey, body, sender, answered_at = rig_.now()] {
             tell(sender.lock().get() == &rig_.stage.scene() ? "handed over" : "handed to a screen that was left",

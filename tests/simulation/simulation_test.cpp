@@ -47,25 +47,27 @@ INSTANTIATE_TEST_SUITE_P(Batches, Simulation, testing::Range<std::uint64_t>(0, 8
 // Each a run of 40 minutes. From 49 on they meet replies that cross the turn of a round in the ways that once led a
 // game astray: a late bet reply, a press of bet OK during the spin, a take reply at the turn. Then a take answered
 // before the server's round has ended, a late bet played on a round already drawn, a bet handed on from visit to
-// visit, and an app started again while its bet was on its way.
-constexpr std::array<std::uint64_t, 28> delayed_seeds{0,   1,   2,   3,   4,     5,     6,     7,    8,  9,
-                                                      10,  11,  12,  13,  14,    15,    16,    17,   49, 53,
-                                                      117, 202, 230, 333, 12903, 11850, 12998, 12006};
-constexpr std::size_t delayed_seeds_per_batch = 7;
+// visit, an app started again while its bet was on its way, and a game entered with betting open for a few seconds
+// that the player leaves unused.
+constexpr std::array<std::uint64_t, 29> delayed_seeds{0,   1,   2,   3,   4,     5,     6,     7,     8,    9,
+                                                      10,  11,  12,  13,  14,    15,    16,    17,    49,   53,
+                                                      117, 202, 230, 333, 12903, 11850, 12998, 12006, 18179};
+constexpr std::size_t delayed_batches = 5;
 
 class DelayedSimulation : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(DelayedSimulation, NeverSendsThePlayerAwayByItselfFromAnyFunGame)
 {
-    const auto first = delayed_seeds.begin() + static_cast<std::ptrdiff_t>(GetParam() * delayed_seeds_per_batch);
-    const BatchReport batch = simulate_all({first, first + delayed_seeds_per_batch}, Network::delays_only);
+    const auto first_of = [](std::size_t batch) {
+        return delayed_seeds.begin() + static_cast<std::ptrdiff_t>(batch * delayed_seeds.size() / delayed_batches);
+    };
+    const BatchReport batch = simulate_all({first_of(GetParam()), first_of(GetParam() + 1)}, Network::delays_only);
     for (const char* game : {"fun_roulette", "fun_target", "european", "triple_chance"})
         EXPECT_TRUE(batch.screens.contains(game)) << game;
     EXPECT_GT(batch.bets_accepted, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Batches, DelayedSimulation,
-                         testing::Range<std::size_t>(0, delayed_seeds.size() / delayed_seeds_per_batch));
+INSTANTIATE_TEST_SUITE_P(Batches, DelayedSimulation, testing::Range<std::size_t>(0, delayed_batches));
 
 TEST(SimulationSeed, RepeatsItsRun)
 {

@@ -171,13 +171,14 @@ void DelayAudit::follow_screen(const QString& cause, bool is_excused)
     player_acted();
 }
 
-// Betting reopens at every round's settlement that leaves time for it, and after every take.
+// Betting reopens at every round's settlement that leaves time for it, and after every take. Only the time in which it
+// is closed counts: open betting that the player leaves unused keeps nobody from betting.
 void DelayAudit::check_bet_is_possible(Duration passed)
 {
     const GameGuide* game = guide_to(rig_);
-    const bool is_kept = game && !game->take.isEmpty() && !has_calls_on_way() && rig_.now() > refused_round_ends_by_ &&
-                         rig_.text_of(game->total).toDouble() == 0 && !rig_.control(game->take).is_playing() &&
-                         rig_.session().game_balance >= smallest_stake;
+    const bool is_kept = game && !game->take.isEmpty() && !is_betting_open(rig_, *game) && !has_calls_on_way() &&
+                         rig_.now() > refused_round_ends_by_ && rig_.text_of(game->total).toDouble() == 0 &&
+                         !rig_.control(game->take).is_playing() && rig_.session().game_balance >= smallest_stake;
     kept_from_betting_ = is_kept ? kept_from_betting_ + passed : Duration{};
     if (kept_from_betting_ > longest_wait_for_betting)
         throw Defect("the player has been kept from betting for 30 s, with nothing on its way");

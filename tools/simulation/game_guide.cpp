@@ -33,6 +33,7 @@ GameGuide fun_game(const QString& screen, const QString& way_in, const QString& 
             .round = 60s,
             .total = prefix + "total_bet_txt",
             .sign_of_open_stakes = prefix + "bet_ok_btn",
+            .sign_of_open_betting = spot,
             .chips = chips,
             .spot = spot,
             .send = prefix + "bet_ok_btn",
@@ -45,6 +46,8 @@ GameGuide triple_chance()
         fun_game("triple_chance", "Btn_tripleChance", "tripple_", "tripple_fun_coin_", {2, 5}, "single_7");
     guide.round = 120s;
     guide.has_hidden_stakes = true;
+    // Its spots are staked on only once their board is zoomed, and each board that is not invites a click.
+    guide.sign_of_open_betting = "double_window.invitation";
     guide.zoom_out = "tripple_click";
     return guide;
 }
@@ -92,6 +95,12 @@ Points stakes_on_show(const rig::Rig& rig)
             sum += dynamic_cast<const Text&>(clip).text().toDouble();
     });
     return sum;
+}
+
+bool is_betting_open(const rig::Rig& rig, const GameGuide& game)
+{
+    const Clip& sign = rig.control(game.sign_of_open_betting);
+    return sign.is_shown() && sign.cursor() == Qt::PointingHandCursor;
 }
 
 bool can_reach(const rig::Rig& rig, const QString& path)

@@ -22,6 +22,8 @@ struct GameGuide {
     QString total;
     // Shown or lit exactly while there are stakes that can still be changed.
     QString sign_of_open_stakes;
+    // For a game with rounds: shown, with the pointing hand over it, exactly while betting is open.
+    QString sign_of_open_betting;
     // The chips that a player picks in turn from round to round, the smallest first, and the spot they go on.
     std::vector<GameChip> chips;
     QString spot;
@@ -39,6 +41,8 @@ const std::vector<GameGuide>& game_guides();
 const GameGuide* guide_to(const rig::Rig& rig);
 
 Points stakes_on_show(const rig::Rig& rig);
+
+bool is_betting_open(const rig::Rig& rig, const GameGuide& game);
 
 // Whether a press at the control's centre would reach it.
 bool can_reach(const rig::Rig& rig, const QString& path);

@@ -92,6 +92,8 @@ public:
     // The pointer passes through it and its children.
     void set_ignores_pointer(bool ignores) { ignores_pointer_ = ignores; }
     void set_hand_cursor(bool hand) { cursor_ = hand ? Qt::PointingHandCursor : Qt::ArrowCursor; }
+    // What the pointer looks like over it.
+    Qt::CursorShape cursor() const { return cursor_; }
     void on(Pointer event, Handler handler) { handlers_[event] = std::move(handler); }
     void on_key_down(KeyHandler handler) { key_down_ = std::move(handler); }
     void on_key_up(KeyHandler handler) { key_up_ = std::move(handler); }

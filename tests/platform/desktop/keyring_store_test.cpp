@@ -1,12 +1,22 @@
 #include "platform/desktop/keyring_store.h"
 
 #include "tests/platform/desktop/real_world.h"
+#include "tests/platform/desktop/stand_in_keyring.h"
 #include "tests/support/testing.h"
 
 #include <QTemporaryDir>
 
 namespace orvanto {
 namespace {
+
+std::optional<QString> read_back(KeyringStore& store, const QString& key)
+{
+    std::optional<std::optional<QString>> answer;
+    store.read(key, [&](const std::optional<QString>& value) { answer = value; });
+    if (!eventually([&] { return answer.has_value(); }))
+        throw std::runtime_error("the keyring never answered");
+    return *answer;
+}
 
 TEST(KeyringStoreTest, WithoutAKeyringNothingIsKept)
 {
@@ -31,6 +41,23 @@ TEST(KeyringStoreTest, WithoutAKeyringNothingIsKept)
         EXPECT_THAT(answers, testing::ElementsAre(std::nullopt));
         EXPECT_TRUE(QDir(home.path()).isEmpty());
     }
+}
+
+// Each key has an item of its own, which holds the very text written and goes when it is removed.
+TEST(KeyringStoreTest, KeepsEachTextAsItIsUnderItsOwnKey)
+{
+    const StandInKeyring& keyring = StandInKeyring::of_this_process();
+    const ScopedVariable bus_address("DBUS_SESSION_BUS_ADDRESS", keyring.bus_address());
+    const QString text = QString("7:") + QChar(0xFEFF) + "\u00c5sa \U0001f3b2" + R"(pw"})";
+
+    KeyringStore store;
+    store.write("password", "secret");
+    store.write("login", "4:ashasecret");
+    store.write("login", text);
+    store.remove("password");
+    EXPECT_EQ(read_back(store, "login"), text);
+    EXPECT_EQ(read_back(store, "password"), std::nullopt);
+    EXPECT_EQ(keyring.item_count(), 1);
 }
 
 } // namespace

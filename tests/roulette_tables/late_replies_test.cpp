@@ -93,8 +93,10 @@ TEST(LateReplies, NoBetNamesARoundThatHasLanded)
         bool own_start_late; // round 500's start reply comes 55 seconds late, in round 501's result phase
         std::optional<QByteArray> next_start; // none: not answered in time
         QStringList named;                    // empty: the stakes come back
+        bool next_start_in_betting = false;   // it comes once betting has opened, and leaves it open
     };
     const QByteArray named_501 = R"({"status":true,"credit":1000,"game_play":"501","time":10})";
+    const QByteArray named_501_in_betting = R"({"status":true,"credit":1000,"game_play":"501","time":25})";
     const std::vector<Case> cases{
         {"status 0", green_seat, false, R"({"status":0})", {}},
         {"status 0", blue_seat, false, R"({"status":0})", {}},
@@ -103,6 +105,8 @@ TEST(LateReplies, NoBetNamesARoundThatHasLanded)
         {"unanswered", green_seat, false, std::nullopt, {}},
         {"the landed round", blue_seat, false, R"({"status":true,"credit":1234,"game_play":"500","time":10})", {}},
         {"late own start", blue_seat, true, named_501, {"501"}},
+        {"next start in betting", green_seat, false, named_501_in_betting, {"501"}, true},
+        {"next start in betting", blue_seat, false, named_501_in_betting, {"501"}, true},
     };
     for (const Case& with : cases) {
         SCOPED_TRACE(with.seat.prefix + with.what);
@@ -121,10 +125,14 @@ TEST(LateReplies, NoBetNamesARoundThatHasLanded)
             }
             player.advance_until([&] { return player.text_of("display_txt") == QString::number(start_at - 1); });
             ASSERT_EQ(player.server.count("/api/start"), 2) << "round 501 asks for its start";
-            if (with.next_start)
+            if (with.next_start && !with.next_start_in_betting)
                 player.server.last_request("/api/start").reply_with_text(*with.next_start);
 
             player.advance_until([&] { return player.is_open(); });
+            if (with.next_start_in_betting) {
+                EXPECT_EQ(player.text_of("hand_id"), "") << "betting opens before any start reply names its round";
+                player.server.last_request("/api/start").reply_with_text(*with.next_start);
+            }
             player.click_each({"coin12", "pt17"});
             player.advance(std::chrono::seconds(with.seat.dial_seconds - 1 - 10));
             QStringList named;

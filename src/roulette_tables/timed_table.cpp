@@ -176,19 +176,17 @@ void TimedTable::realign(const StartReply& reply, const Progress& asked)
 
     // With the closing step jumped over, nothing else would forget the last result or end an open betting.
     const bool skips_closing = time_remaining_ <= RoundProfile::closes_at;
-    // A slow reply may find chips on the board of which the server's credit knows nothing: those never sent, and those
-    // whose bet went after the start was asked.
+    // A slow reply may find chips on the board that were never sent and that its credit cannot cover.
     const auto unsent = [this] { return stakes_sent_ ? 0 : table_.betting.stakes().total(); };
-    if (table_.betting.is_open() && (skips_closing || unsent() > reply.credit)) {
-        table_.betting.clear_all_coins();
-        table_.view.total_bets.clear();
-    }
+    if (table_.betting.is_open() && (skips_closing || unsent() > reply.credit))
+        clear_board();
     if (skips_closing) {
         ++progress_.closings;
         outcome_.reset();
         if (table_.betting.is_open())
             close_betting();
     }
+    // The credit knows of the stakes on the board only if their bet went before the start was asked.
     const bool credit_knows_stakes = stakes_sent_ && progress_.bets_sent == asked.bets_sent;
     visit_.session.game_balance =
         subtract_points(reply.credit, credit_knows_stakes ? 0 : table_.betting.stakes().total());
@@ -209,10 +207,15 @@ void TimedTable::send_stakes()
         [this](Failure) { visit_.show_lobby(); });
 }
 
-void TimedTable::give_stakes_back()
+void TimedTable::clear_board()
 {
     table_.betting.clear_all_coins();
     table_.view.total_bets.clear();
+}
+
+void TimedTable::give_stakes_back()
+{
+    clear_board();
     table_.view.info.set_text(no_round_to_bet_on);
     table_.view.game_msg.tell(no_round_to_bet_on);
 }

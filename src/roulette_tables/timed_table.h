@@ -41,6 +41,8 @@ private:
     // The round that betting is open for has an id of its own, not yet that of a round that has landed.
     bool is_named() const { return game_play_ != landed_play_; }
     void send_stakes();
+    // Every chip back into the balance.
+    void clear_board();
     void give_stakes_back();
     void acknowledge_bet(int bet);
     void poll_result();

@@ -1,6 +1,7 @@
 #include "server/reply.h"
 
 #include <QJsonArray>
+#include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -12,6 +13,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The parser has already checked the bytes.
+QString text_of(const std::string& utf8)
+{
+    return text_of_utf8(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 // What is read of a reply lies at most one list deep. Deeper values keep their kind and lose what they hold, so that
 // nesting, however deep, is never copied.
 QJsonValue shallow(const Json& value)
@@ -21,7 +28,7 @@ QJsonValue shallow(const Json& value)
     if (value.is_number())
         return value.get<double>();
     if (value.is_string())
-        return QString::fromStdString(value.get_ref<const std::string&>());
+        return text_of(value.get_ref<const std::string&>());
     if (value.is_array())
         return QJsonArray();
     if (value.is_object())
@@ -116,6 +123,12 @@ bool Status::is_numerically_false() const
     return is_strictly(false) || to_number(value_) == 0 || is_text("");
 }
 
+QString text_of_utf8(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(utf8);
+}
+
 Reply::Reply(const QByteArray& body)
 {
     // The parser takes a NUL byte for the end of the text, and JSON has no place for one. It also passes over a byte
@@ -126,7 +139,7 @@ Reply::Reply(const QByteArray& body)
     if (!document.is_object())
         throw UnreadableReply();
     for (const auto& [key, value] : document.items())
-        object_.insert(QString::fromStdString(key), one_list_deep(value));
+        object_.insert(text_of(key), one_list_deep(value));
 }
 
 QString Reply::text(const QString& key) const

@@ -107,6 +107,20 @@ TEST(TimedTable, SendsUnconfirmedStakesOnceWhenBettingCloses)
     EXPECT_FALSE(player.is_shown("rltGrn_60_Msg"));
 }
 
+// A byte order mark is a character like any other inside a text, and the server knows its round by all of them.
+TEST(TimedTable, SendsTheRoundIdBackAsItCame)
+{
+    const QString byte_order_mark(QChar(0xFEFF));
+    for (const QString& id : {byte_order_mark, byte_order_mark + "500", "50" + byte_order_mark}) {
+        Rig rig;
+        rig.log_in();
+        rig.enter("Btn_green_rlt", {{"credit", 100}, {"time", 30}, {"game_play", id}});
+        rig.click("pt17");
+        rig.click(confirm);
+        EXPECT_EQ(rig.server.only_request("/api/bet").field("game_play"), id) << id.toStdString();
+    }
+}
+
 TEST(TimedTable, AConfirmedBetIsFinalAndSentOnceWhetherOrNotItIsAnswered)
 {
     for (const bool answered : {true, false}) {

@@ -123,6 +123,23 @@ TEST(Reply, ReadsAllThatJsonsGrammarAllows)
     EXPECT_EQ(Reply(R"({"n":1,"n":2})").number("n"), 2);
 }
 
+// Some decoders drop a leading U+FEFF, as if the text were a file that began with one. In a key that would make
+// "\ufeffstatus" the status, and the login of a reply that has none would go through.
+TEST(Reply, KeepsALeadingByteOrderMarkInKeysAndTexts)
+{
+    const QString mark(QChar(0xFEFF));
+    for (const QByteArray& written : {QByteArray(R"(\ufeff)"), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(written.toStdString());
+        const Reply reply("{\"" + written + "status\":true,\"t\":\"" + written + "\",\"u\":\"" + written +
+                          "ab\",\"l\":[\"" + written + "\"]}");
+        EXPECT_FALSE(reply.status().is_strictly(true));
+        EXPECT_EQ(reply.text(mark + "status"), QString("true"));
+        EXPECT_EQ(reply.text("t"), mark);
+        EXPECT_EQ(reply.text("u"), mark + "ab");
+        EXPECT_EQ(reply.history("l").at(0).text, mark);
+    }
+}
+
 TEST(Reply, ReadsNestingAsDeepAsTheLargestBodyHolds)
 {
     QByteArray body = R"({"status":true,"agent":)";

@@ -104,6 +104,12 @@ TEST_F(Login, EveryFailureLeavesThePlayerFreeToTryAgain)
              login.reply_with_text(R"({"status":"1","version":"2.0","uid":17,"credit":.5,"api_token":"T"})");
          },
          ""},
+        {[](const Request& login) {
+             login.reply_with_text(R"({"\ufeffstatus":true,"version":"2.0","uid":17,"credit":5,"api_token":"T"})");
+         },
+         "Login failed"},
+        {[](const Request& login) { login.reply_with_text(R"({"status":false,"message":"\ufeff"})"); },
+         QString(QChar(0xFEFF))},
         {[](const Request& login) { login.fail(); }, "Network Error!!!"},
         {[](const Request& login) { login.fail(HttpOutcome::Kind::security_error); }, "Network Error!!!"},
     };

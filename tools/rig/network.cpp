@@ -1,5 +1,7 @@
 #include "tools/rig/network.h"
 
+#include "server/reply.h"
+
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -36,7 +38,7 @@ QString Request::field(const QString& name) const
     const QByteArray start = name.toUtf8() + '=';
     for (const QByteArray& field : post_.form.split('&')) {
         if (field.startsWith(start))
-            return QByteArray::fromPercentEncoding(field.mid(start.size()).replace('+', ' '));
+            return text_of_utf8(QByteArray::fromPercentEncoding(field.mid(start.size()).replace('+', ' ')));
     }
     throw std::runtime_error("no field " + name.toStdString() + " in " + path().toStdString());
 }

@@ -17,11 +17,18 @@ QJsonObject load(const QString& path)
     return file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject{};
 }
 
+// Qt's reader drops a U+FEFF that begins a text as if it marked the file's byte order, but keeps one written as an
+// escape. Its bytes can stand nowhere else in the file than inside a text.
+QByteArray file_text_of(const QJsonObject& values)
+{
+    return QJsonDocument(values).toJson().replace("\xEF\xBB\xBF", "\\ufeff");
+}
+
 bool save(const QString& path, const QJsonObject& values)
 {
     QSaveFile file(path);
-    return file.open(QFile::WriteOnly) && file.setPermissions(owner_only) &&
-           file.write(QJsonDocument(values).toJson()) >= 0 && file.commit();
+    return file.open(QFile::WriteOnly) && file.setPermissions(owner_only) && file.write(file_text_of(values)) >= 0 &&
+           file.commit();
 }
 
 bool ensure_directory(const QString& path)

@@ -44,6 +44,16 @@ TEST_F(FileStoresTest, ChangesReachTheDiskAtAFlushOrAtTheEnd)
     EXPECT_EQ(on_disk("device", "name"), "");
 }
 
+// A name may begin with U+FEFF, which some readers take for a mark of the file's byte order and drop.
+TEST_F(FileStoresTest, AValueComesBackWithALeadingByteOrderMark)
+{
+    const QString mark(QChar(0xFEFF));
+    for (const QString& value : {mark, mark + "ann", mark + mark + "ann" + mark}) {
+        FileStores(directory).write("login", "name", value);
+        EXPECT_EQ(on_disk("login", "name"), value);
+    }
+}
+
 TEST_F(FileStoresTest, ADamagedFileReadsAsEmptyAndIsReplacedByOneForItsOwnerOnly)
 {
     FileStores(directory).write("login", "name", "ann");

@@ -30,6 +30,9 @@ VirtualDesktop::VirtualDesktop()
                          "Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", mode, "-fbdir", home_.path()});
     std::ofstream(path_of("alsoft.conf").toStdString())
         << "[general]\ndrivers = wave\nsample-type = int16\n[wave]\nfile = " << recording_path().toStdString() << '\n';
+    // For a key that the keymap lacks, xdotool binds a spare keycode for the moment of the press and then empties it,
+    // and an app that reads the changed keymap late gets a key with no symbol. Keys bound before any app connects stay.
+    run("xmodmap", {"-e", "keycode any = dead_acute", "-e", "keycode any = Multi_key"});
 }
 
 QProcessEnvironment VirtualDesktop::environment() const
@@ -48,11 +51,16 @@ QProcessEnvironment VirtualDesktop::environment() const
 
 void VirtualDesktop::xdotool(const QStringList& arguments) const
 {
-    Process xdotool;
-    xdotool.setProcessEnvironment(environment());
-    xdotool.start("xdotool", arguments);
-    if (!xdotool.waitForFinished() || xdotool.exitCode() != 0)
-        throw std::runtime_error("xdotool failed: " + xdotool.readAllStandardError().toStdString());
+    run("xdotool", arguments);
+}
+
+void VirtualDesktop::run(const QString& program, const QStringList& arguments) const
+{
+    Process process;
+    process.setProcessEnvironment(environment());
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
 }
 
 // The X server keeps its screen in a file, which ends with the pixels.

@@ -1,4 +1,5 @@
-// An X server with no window manager, a home folder and a sound card that records, for running the real program on.
+// An X server with no window manager and a keyboard that has a dead key and a compose key, with a home folder and a
+// sound card that records, for running the real program on.
 #pragma once
 
 #include <QImage>
@@ -33,6 +34,9 @@ public:
     QImage screenshot() const;
 
 private:
+    // On this desktop. Throws if it fails.
+    void run(const QString& program, const QStringList& arguments) const;
+
     QTemporaryDir home_;
     Process xvfb_;
     QString display_;

@@ -1,7 +1,8 @@
 #include "server/reply.h"
 
+#include "platform/utf8.h"
+
 #include <QJsonArray>
-#include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -121,12 +122,6 @@ bool Status::is_numerically_true() const
 bool Status::is_numerically_false() const
 {
     return is_strictly(false) || to_number(value_) == 0 || is_text("");
-}
-
-QString text_of_utf8(QByteArrayView utf8)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder(utf8);
 }
 
 Reply::Reply(const QByteArray& body)

@@ -81,10 +81,6 @@ private:
     QJsonObject object_;
 };
 
-// UTF-8 as text. Qt's own conversions drop a leading U+FEFF as if it marked the byte order of a file, so that the key
-// "\ufeffstatus" would be read as the status; this keeps it.
-QString text_of_utf8(QByteArrayView utf8);
-
 // The seconds that a round still has to run, by the elapsed seconds under `key`. None if they lie outside the round.
 std::optional<int> read_seconds_left(const Reply& reply, const QString& key, int round_seconds);
 

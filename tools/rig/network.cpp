@@ -1,6 +1,6 @@
 #include "tools/rig/network.h"
 
-#include "server/reply.h"
+#include "platform/utf8.h"
 
 #include <QJsonDocument>
 

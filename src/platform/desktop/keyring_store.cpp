@@ -1,6 +1,7 @@
 #include "platform/desktop/keyring_store.h"
 
 #include "platform/desktop/session_bus.h"
+#include "platform/utf8.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
@@ -55,7 +56,7 @@ void KeyringStore::read(const QString& key, Handler handler)
         auto* const job = new QKeychain::ReadPasswordJob(service_name);
         start(job, key, [job, value] {
             if (job->error() == QKeychain::NoError)
-                value->addResult(job->textData());
+                value->addResult(text_of_utf8(job->binaryData()));
             value->finish();
         });
     });

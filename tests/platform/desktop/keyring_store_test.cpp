@@ -49,15 +49,18 @@ TEST(KeyringStoreTest, KeepsEachTextAsItIsUnderItsOwnKey)
     const StandInKeyring& keyring = StandInKeyring::of_this_process();
     const ScopedVariable bus_address("DBUS_SESSION_BUS_ADDRESS", keyring.bus_address());
     const QString text = QString("7:") + QChar(0xFEFF) + "\u00c5sa \U0001f3b2" + R"(pw"})";
+    const QString marked = QChar(0xFEFF) + QString("secret");
 
     KeyringStore store;
     store.write("password", "secret");
     store.write("login", "4:ashasecret");
     store.write("login", text);
+    store.write("marked", marked);
     store.remove("password");
     EXPECT_EQ(read_back(store, "login"), text);
+    EXPECT_EQ(read_back(store, "marked"), marked);
     EXPECT_EQ(read_back(store, "password"), std::nullopt);
-    EXPECT_EQ(keyring.item_count(), 1);
+    EXPECT_EQ(keyring.item_count(), 2);
 }
 
 } // namespace

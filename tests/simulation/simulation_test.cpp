@@ -11,7 +11,7 @@ constexpr std::uint64_t seeds_per_batch = 12;
 
 struct BatchReport {
     std::set<QString> screens;
-    int bets_accepted = 0;
+    ByGame bets_accepted;
 };
 
 // Each seed must find no defect.
@@ -24,7 +24,8 @@ BatchReport simulate_all(const std::vector<std::uint64_t>& seeds, Network networ
                   << std::endl;
         const Report report = simulate(seed, network);
         EXPECT_EQ(report.defect, "") << "seed " << seed;
-        batch.bets_accepted += report.bets_accepted;
+        for (const auto& [game, bets] : report.bets_accepted)
+            batch.bets_accepted[game] += bets;
         for (const auto& [screen, acts] : report.acts_by_screen)
             batch.screens.insert(screen);
     }
@@ -39,7 +40,7 @@ TEST_P(Simulation, FindsNoDefectOnAnyOfTheNineScreens)
     std::iota(seeds.begin(), seeds.end(), GetParam() * seeds_per_batch);
     const BatchReport batch = simulate_all(seeds, Network::faulty);
     EXPECT_EQ(batch.screens.size(), 9U);
-    EXPECT_GT(batch.bets_accepted, 50);
+    EXPECT_GT(sum_of(batch.bets_accepted), 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, Simulation, testing::Range<std::uint64_t>(0, 8));
@@ -64,7 +65,7 @@ TEST_P(DelayedSimulation, NeverSendsThePlayerAwayByItselfFromAnyFunGame)
     const BatchReport batch = simulate_all({first_of(GetParam()), first_of(GetParam() + 1)}, Network::delays_only);
     for (const char* game : {"fun_roulette", "fun_target", "european", "triple_chance"})
         EXPECT_TRUE(batch.screens.contains(game)) << game;
-    EXPECT_GT(batch.bets_accepted, 100);
+    EXPECT_GT(sum_of(batch.bets_accepted), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, DelayedSimulation, testing::Range<std::size_t>(0, delayed_batches));

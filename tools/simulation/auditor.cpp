@@ -68,18 +68,23 @@ void Auditor::answered(const rig::Request& request, const QJsonObject& reply)
         users_by_token_[reply["api_token"].toString()] = request.field("username");
     if (path == "/api/credit")
         last_credit_ = rig_.books(users_by_token_.at(token_of(request))).balance;
+    const GameGuide* game =
+        request.field_names().contains("game_id") ? guide_to_game(request.field("game_id")) : nullptr;
+    if (!game)
+        return;
     if (path == "/api/bet") {
-        ++bets_accepted_;
+        ++bets_accepted_[game->screen];
         staked_by_user_[users_by_token_.at(token_of(request))] += total_of(request);
     }
 
     // A timed round's result is to be had for a while, and may be asked for more than once.
     constexpr Duration result_window = 35s;
-    const bool is_new_result = path == "/api/win" && rig_.now() >= next_result_counts_from_;
+    Moment& next_counts_from = next_result_counts_from_[game->screen];
+    const bool is_new_result = path == "/api/win" && rig_.now() >= next_counts_from;
     if (is_new_result)
-        next_result_counts_from_ = rig_.now() + result_window;
+        next_counts_from = rig_.now() + result_window;
     if (is_new_result || reply.contains("won"))
-        ++rounds_played_;
+        ++rounds_played_[game->screen];
 }
 
 void Auditor::check_screen()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tools/rig/practice_rig.h"
+#include "tools/simulation/game_guide.h"
 
 #include <stdexcept>
 
@@ -27,8 +28,8 @@ public:
     void check_books();
 
     // Results that the server gave out, each counted once.
-    int rounds_played() const { return rounds_played_; }
-    int bets_accepted() const { return bets_accepted_; }
+    const ByGame& rounds_played() const { return rounds_played_; }
+    const ByGame& bets_accepted() const { return bets_accepted_; }
     // What the server's books said when it last answered a credit request.
     Points last_credit() const { return last_credit_; }
     // On the server, of whoever is logged in.
@@ -45,9 +46,9 @@ private:
     std::map<QString, QString> users_by_token_;
     std::map<QString, Points> staked_by_user_;
     Points last_credit_ = 0;
-    int rounds_played_ = 0;
-    int bets_accepted_ = 0;
-    Moment next_result_counts_from_;
+    ByGame rounds_played_;
+    ByGame bets_accepted_;
+    std::map<QString, Moment> next_result_counts_from_; // by the game's screen
 };
 
 } // namespace orvanto::simulation

@@ -2,14 +2,18 @@
 
 #include "platform/stage/text.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace orvanto::simulation {
 
 namespace {
 
-GameGuide table(const QString& screen, const QString& way_in, std::chrono::seconds round, const QString& prefix,
-                const QString& send)
+GameGuide table(const QString& screen, const QString& game_id, const QString& way_in, std::chrono::seconds round,
+                const QString& prefix, const QString& send)
 {
     return {.screen = screen,
+            .game_id = game_id,
             .way_in = way_in,
             .way_out = "home_btn",
             .round = round,
@@ -21,13 +25,14 @@ GameGuide table(const QString& screen, const QString& way_in, std::chrono::secon
 }
 
 // The chips of a fun game are named by their values.
-GameGuide fun_game(const QString& screen, const QString& way_in, const QString& prefix, const QString& chip_prefix,
-                   std::initializer_list<int> chip_values, const QString& spot)
+GameGuide fun_game(const QString& screen, const QString& game_id, const QString& way_in, const QString& prefix,
+                   const QString& chip_prefix, std::initializer_list<int> chip_values, const QString& spot)
 {
     std::vector<GameChip> chips;
     for (const int value : chip_values)
         chips.push_back({chip_prefix + QString::number(value), static_cast<Points>(value)});
     return {.screen = screen,
+            .game_id = game_id,
             .way_in = way_in,
             .way_out = prefix + "exit_btn",
             .round = 60s,
@@ -43,13 +48,19 @@ GameGuide fun_game(const QString& screen, const QString& way_in, const QString& 
 GameGuide triple_chance()
 {
     GameGuide guide =
-        fun_game("triple_chance", "Btn_tripleChance", "tripple_", "tripple_fun_coin_", {2, 5}, "single_7");
+        fun_game("triple_chance", "17", "Btn_tripleChance", "tripple_", "tripple_fun_coin_", {2, 5}, "single_7");
     guide.round = 120s;
     guide.has_hidden_stakes = true;
     // Its spots are staked on only once their board is zoomed, and each board that is not invites a click.
     guide.sign_of_open_betting = "double_window.invitation";
     guide.zoom_out = "tripple_click";
     return guide;
+}
+
+const GameGuide* guide_with(QString GameGuide::*key, const QString& value)
+{
+    const auto found = std::ranges::find(game_guides(), value, key);
+    return found == game_guides().end() ? nullptr : &*found;
 }
 
 bool is_stake_text(const Clip& text, const Clip& scene)
@@ -66,24 +77,31 @@ bool is_stake_text(const Clip& text, const Clip& scene)
 const std::vector<GameGuide>& game_guides()
 {
     static const std::vector<GameGuide> guides{
-        fun_game("fun_roulette", "Btn_funrlt_am", "roulette_", "roulette_coin_", {1, 5}, "pt17"),
-        fun_game("fun_target", "Btn_funtarget", "fortune_", "fortune_coin_", {1, 5}, "fortune_bet7"),
-        fun_game("european", "Btn_funrlt_eu", "NewRoul_", "NewRoul_coin_", {1, 5}, "pt17"),
+        fun_game("fun_roulette", "16", "Btn_funrlt_am", "roulette_", "roulette_coin_", {1, 5}, "pt17"),
+        fun_game("fun_target", "18", "Btn_funtarget", "fortune_", "fortune_coin_", {1, 5}, "fortune_bet7"),
+        fun_game("european", "19", "Btn_funrlt_eu", "NewRoul_", "NewRoul_coin_", {1, 5}, "pt17"),
         triple_chance(),
-        table("green_table", "Btn_green_rlt", 80s, "rltGrn_60_", "Bet_Confirm"),
-        table("blue_table", "Btn_blue_rlt", 60s, "rltBlue_40_", "Bet_Confirm"),
-        table("roulette_spin", "Btn_rlt_spin", 10s, "rltGrn_spin_", "spin_btn"),
+        table("green_table", "140", "Btn_green_rlt", 80s, "rltGrn_60_", "Bet_Confirm"),
+        table("blue_table", "141", "Btn_blue_rlt", 60s, "rltBlue_40_", "Bet_Confirm"),
+        table("roulette_spin", "65", "Btn_rlt_spin", 10s, "rltGrn_spin_", "spin_btn"),
     };
     return guides;
 }
 
+int sum_of(const ByGame& figures)
+{
+    return std::accumulate(figures.begin(), figures.end(), 0,
+                           [](int sum, const auto& game) { return sum + game.second; });
+}
+
 const GameGuide* guide_to(const rig::Rig& rig)
 {
-    for (const GameGuide& guide : game_guides()) {
-        if (guide.screen == rig.screen())
-            return &guide;
-    }
-    return nullptr;
+    return guide_with(&GameGuide::screen, rig.screen());
+}
+
+const GameGuide* guide_to_game(const QString& game_id)
+{
+    return guide_with(&GameGuide::game_id, game_id);
 }
 
 Points stakes_on_show(const rig::Rig& rig)

@@ -14,7 +14,9 @@ struct GameChip {
 };
 
 struct GameGuide {
+    // Also the game's name in the summary.
     QString screen;
+    QString game_id;
     QString way_in;
     QString way_out;
     // For the game without rounds, the time that a spin takes at the most.
@@ -37,8 +39,14 @@ struct GameGuide {
 
 const std::vector<GameGuide>& game_guides();
 
+// A figure for each game, by its screen.
+using ByGame = std::map<QString, int>;
+int sum_of(const ByGame& figures);
+
 // None on the login screen and in the lobby.
 const GameGuide* guide_to(const rig::Rig& rig);
+// None for a call that names no game of the lobby.
+const GameGuide* guide_to_game(const QString& game_id);
 
 Points stakes_on_show(const rig::Rig& rig);
 

@@ -1,6 +1,7 @@
 // orvanto-simulation [--delays-only] SEED [ROUNDS]: simulates one seed, or seeds from SEED on until ROUNDS rounds have
 // been played. With --delays-only the network holds calls back and does nothing else wrong. With --trace each defect
 // comes after the last calls that led up to it.
+#include "tools/simulation/game_guide.h"
 #include "tools/simulation/simulation.h"
 
 #include <QGuiApplication>
@@ -35,8 +36,10 @@ int main(int argc, char** argv)
         // Said beforehand, so that a crash too leaves its seed behind. Only a terminal writes the next line over it.
         std::cerr << "seed " << seed << (isatty(STDERR_FILENO) != 0 ? '\r' : '\n');
         const Report report = simulate(seed, network, is_traced);
-        sum.rounds_played += report.rounds_played;
-        sum.bets_accepted += report.bets_accepted;
+        for (const auto& [game, rounds] : report.rounds_played)
+            sum.rounds_played[game] += rounds;
+        for (const auto& [game, bets] : report.bets_accepted)
+            sum.bets_accepted[game] += bets;
         for (const auto& [kind, count] : report.faults)
             sum.faults[kind] += count;
         if (!report.defect.isEmpty()) {
@@ -46,10 +49,14 @@ int main(int argc, char** argv)
             std::cout << "seed " << seed << ": " << report.defect.toStdString() << std::endl;
         }
         ++seed;
-    } while (sum.rounds_played < rounds_wanted);
+    } while (sum_of(sum.rounds_played) < rounds_wanted);
 
-    std::cout << seed - first_seed << " seeds, " << sum.rounds_played << " rounds played, " << sum.bets_accepted
-              << " bets accepted, " << defects << " defects\n";
+    std::cout << seed - first_seed << " seeds, " << sum_of(sum.rounds_played) << " rounds played, "
+              << sum_of(sum.bets_accepted) << " bets accepted, " << defects << " defects\n";
+    QStringList rounds;
+    for (const GameGuide& game : game_guides())
+        rounds.append(QString("%1 %2").arg(game.screen).arg(sum.rounds_played[game.screen]));
+    std::cout << "  rounds by game: " << rounds.join(", ").toStdString() << '\n';
     for (const auto& [kind, count] : sum.faults)
         std::cout << "  " << count << ' ' << kind.toStdString() << '\n';
     return defects == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -109,11 +109,11 @@ void Simulation::calm()
 
 void Simulation::bet_again(const GameGuide& game)
 {
-    const int bets_before = auditor_.bets_accepted();
+    const int bets_before = sum_of(auditor_.bets_accepted());
     const Moment deadline = rig_.now() + recovery_rounds * game.round;
     bool was_short = false;
     int times_unavailable = 0;
-    while (auditor_.bets_accepted() == bets_before) {
+    while (sum_of(auditor_.bets_accepted()) == bets_before) {
         was_short = was_short || auditor_.is_broke();
         if (rig_.now() > deadline && was_short)
             return;

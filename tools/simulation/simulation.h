@@ -1,6 +1,8 @@
 // The real app against the practice server, played at random over a faulty network, on the hand-driven clock.
 #pragma once
 
+#include "tools/simulation/game_guide.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -9,8 +11,8 @@
 namespace orvanto::simulation {
 
 struct Report {
-    int rounds_played = 0;
-    int bets_accepted = 0;
+    ByGame rounds_played;
+    ByGame bets_accepted;
     std::map<QString, int> faults;
     std::map<QString, int> acts_by_screen;
     // What went wrong, where and when; empty if nothing did. The same seed brings it back.

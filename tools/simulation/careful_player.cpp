@@ -48,6 +48,17 @@ void stake(rig::Rig& rig, const GameGuide& game)
         throw Defect(QString("a press with the chip of %1 chosen staked %2").arg(chip.value).arg(staked));
 }
 
+// Now and then a run of spins, which the player then leaves to go on by itself.
+void ask_for_spins(rig::Rig& rig, const GameGuide& game)
+{
+    const auto turn = rig.now().time_since_epoch() / game.round;
+    if (game.more_spins.isEmpty() || turn % 3 != 0 || rig.frame_of(game.spins_on) == 2)
+        return;
+    for (auto more = turn % 4; more >= 0; --more)
+        click_any(rig, {game.more_spins});
+    click_any(rig, {game.spins_on});
+}
+
 void play(rig::Rig& rig, const GameGuide& game)
 {
     if (!game.take.isEmpty() && rig.control(game.take).is_playing()) {
@@ -58,6 +69,7 @@ void play(rig::Rig& rig, const GameGuide& game)
     } else if (rig.stage.focus()) {
         rig.tap_key(key_code::enter);
     } else {
+        ask_for_spins(rig, game);
         stake(rig, game);
         click_any(rig, {game.send});
     }

@@ -57,6 +57,14 @@ GameGuide triple_chance()
     return guide;
 }
 
+GameGuide roulette_spin()
+{
+    GameGuide guide = table("roulette_spin", "65", "Btn_rlt_spin", 10s, "rltGrn_spin_", "spin_btn");
+    guide.more_spins = "btn_plus";
+    guide.spins_on = "tic";
+    return guide;
+}
+
 const GameGuide* guide_with(QString GameGuide::*key, const QString& value)
 {
     const auto found = std::ranges::find(game_guides(), value, key);
@@ -83,7 +91,7 @@ const std::vector<GameGuide>& game_guides()
         triple_chance(),
         table("green_table", "140", "Btn_green_rlt", 80s, "rltGrn_60_", "Bet_Confirm"),
         table("blue_table", "141", "Btn_blue_rlt", 60s, "rltBlue_40_", "Bet_Confirm"),
-        table("roulette_spin", "65", "Btn_rlt_spin", 10s, "rltGrn_spin_", "spin_btn"),
+        roulette_spin(),
     };
     return guides;
 }

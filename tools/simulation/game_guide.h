@@ -35,6 +35,9 @@ struct GameGuide {
     bool has_hidden_stakes = false;
     // What puts back a board that lies over the one staked on.
     QString zoom_out;
+    // The roulette spin's run of spins: the button that adds one to its count, and its tick box.
+    QString more_spins;
+    QString spins_on;
 };
 
 const std::vector<GameGuide>& game_guides();

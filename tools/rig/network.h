@@ -25,6 +25,9 @@ public:
     // Throws if there is no such field.
     QString field(const QString& name) const;
 
+    // Whether the two are copies of one request.
+    bool is(const Request& other) const { return handler_ == other.handler_; }
+
     void reply(const QJsonObject& body) const;
     void reply_with_text(const QByteArray& body) const;
     void fail(HttpOutcome::Kind kind = HttpOutcome::Kind::io_error) const;

@@ -34,10 +34,12 @@ bool keeps_refused_stakes(const rig::Request& request)
 
 } // namespace
 
-FaultyWire::FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, std::map<QString, int>& faults)
+FaultyWire::FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, TableAudit& table_audit,
+                       std::map<QString, int>& faults)
     : rig_(rig)
     , dice_(dice)
     , auditor_(auditor)
+    , table_audit_(table_audit)
     , faults_(faults)
     , time_(rig.scheduler)
 {
@@ -47,6 +49,7 @@ FaultyWire::FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, std:
 void FaultyWire::carry(const rig::Request& request)
 {
     auditor_.sent(request);
+    table_audit_.sent(request);
     if (delay_audit_)
         delay_audit_->sent(request);
     Journey journey;
@@ -67,19 +70,28 @@ void FaultyWire::carry(const rig::Request& request)
             tell("answered", request, body);
             const QJsonObject reply = QJsonDocument::fromJson(body).object();
             auditor_.answered(request, reply);
+            table_audit_.answered(request, reply);
             if (delay_audit_)
                 delay_audit_->answered(request, reply, sender);
         }
         time_.after(journey.back, [this, request, journey, body, sender, answered_at = rig_.now()] {
             tell(sender.lock().get() == &rig_.stage.scene() ? "handed over" : "handed to a screen that was left",
                  request, {});
-            if (journey.error)
+            // What the screen came to by itself is told apart from what the reply does to it.
+            table_audit_.check_screen();
+            std::optional<QJsonObject> handed;
+            if (journey.error) {
                 request.fail(*journey.error);
-            else
-                request.reply_with_text(journey.spoil ? (this->*journey.spoil)(body) : body);
+            } else {
+                const QByteArray text = journey.spoil ? (this->*journey.spoil)(body) : body;
+                handed = QJsonDocument::fromJson(text).object();
+                request.reply_with_text(text);
+            }
             auditor_.check_screen();
+            const QJsonObject given = QJsonDocument::fromJson(body).object();
+            table_audit_.delivered(request, given, handed);
             if (delay_audit_)
-                delay_audit_->delivered(request, QJsonDocument::fromJson(body).object(), answered_at, sender);
+                delay_audit_->delivered(request, given, answered_at, sender);
         });
     });
 }

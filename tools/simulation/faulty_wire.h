@@ -5,13 +5,15 @@
 #include "tools/simulation/auditor.h"
 #include "tools/simulation/delay_audit.h"
 #include "tools/simulation/dice.h"
+#include "tools/simulation/table_audit.h"
 
 namespace orvanto::simulation {
 
 class FaultyWire {
 public:
     // Takes over the rig's network. Every fault is counted in `faults`, by kind.
-    FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, std::map<QString, int>& faults);
+    FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, TableAudit& table_audit,
+               std::map<QString, int>& faults);
 
     // One call in `calls` meets a fault; with 0, none.
     void set_fault_odds(int calls) { fault_odds_ = calls; }
@@ -43,6 +45,7 @@ private:
     rig::PracticeRig& rig_;
     Dice& dice_;
     Auditor& auditor_;
+    TableAudit& table_audit_;
     std::map<QString, int>& faults_;
     TimeScope time_;
     DelayAudit* delay_audit_ = nullptr;

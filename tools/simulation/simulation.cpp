@@ -13,6 +13,7 @@ constexpr Duration storm_length = 6min;
 constexpr int acts_per_stall = 150;
 constexpr int recovery_rounds = 2;
 constexpr Duration delayed_run_length = 40min;
+constexpr Duration delayed_tables_length = 20min;
 constexpr int traced_lines = 200;
 
 class Simulation {
@@ -35,7 +36,8 @@ private:
     rig::PracticeRig rig_;
     Auditor auditor_{rig_};
     DelayAudit delay_audit_{rig_, report_.faults};
-    FaultyWire wire_{rig_, dice_, auditor_, report_.faults};
+    TableAudit table_audit_{rig_, report_.faults};
+    FaultyWire wire_{rig_, dice_, auditor_, table_audit_, report_.faults};
     RandomPlayer player_{rig_, dice_};
     bool only_delays_ = false;
 };
@@ -127,21 +129,30 @@ void Simulation::bet_again(const GameGuide& game)
     }
 }
 
-// Visits to the fun games, one after another, in which a careful player bets round after round and a random one
-// gets in the way now and then. The other games are kept out of: on them a late call gives up the game by design.
+// Visits to the games, one after another, in which a careful player bets round after round and a random one gets in
+// the way now and then: first to the fun games, which the random player is kept from leaving for the tables, and then
+// to the tables, from which it may stray anywhere.
 void Simulation::play_through_delays()
 {
     wire_.only_delay(delay_audit_);
-    QStringList other_games;
+    table_audit_.only_delays();
     std::vector<GameGuide> fun_games;
-    for (const GameGuide& game : game_guides())
-        game.take.isEmpty() ? other_games.append(game.way_in) : fun_games.push_back(game);
-    player_.keep_off(other_games);
+    std::vector<GameGuide> tables;
+    QStringList ways_to_tables;
+    for (const GameGuide& game : game_guides()) {
+        (game.take.isEmpty() ? tables : fun_games).push_back(game);
+        if (game.take.isEmpty())
+            ways_to_tables.append(game.way_in);
+    }
+    player_.keep_off(ways_to_tables);
 
     rig_.log_in();
     delay_audit_.player_acted();
     for (const Moment end = rig_.now() + delayed_run_length; rig_.now() < end;)
         visit(dice_.pick(fun_games));
+    player_.keep_off({});
+    for (const Moment end = rig_.now() + delayed_tables_length; rig_.now() < end;)
+        visit(dice_.pick(tables));
 }
 
 void Simulation::visit(const GameGuide& game)
@@ -171,6 +182,7 @@ void Simulation::pass(Duration duration)
     Moment looked_at = rig_.now();
     for (const Moment end = rig_.now() + duration;; rig_.advance(std::min<Duration>(1s, end - rig_.now()))) {
         auditor_.check_screen();
+        table_audit_.check_screen();
         if (only_delays_)
             delay_audit_.check_screen(rig_.now() - std::exchange(looked_at, rig_.now()));
         if (rig_.now() >= end)

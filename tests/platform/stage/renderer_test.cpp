@@ -132,8 +132,27 @@ TEST_F(Rendering, AScrolledPanesPictureIsCutByThePaneAndWhatLiesOverItIsNot)
     EXPECT_EQ(colour(310, 200), Qt::blue);
 }
 
-// Stretched by small steps from half its size to more than its own, and moved by fractions of a pixel: shrunk further
-// or turned, it is painted whole.
+// A clip that has turned, even by nothing, is always painted from its raster's whole image, so that a twin which has
+// shows what the whole image paints.
+QImage painted(const Picture& picture, QPointF position, QSizeF scale, bool turned)
+{
+    Clip scene;
+    scene.add(QString(), QPointF(), block(stage_rect, Qt::darkGreen));
+    Clip& clip = scene.add(QString(), position, picture);
+    clip.set_largest_scale({1, 1});
+    clip.set_scale(scale);
+    if (turned)
+        clip.set_rotation(0);
+    QImage image(stage_rect.size().toSize(), QImage::Format_RGB32);
+    Renderer renderer;
+    QPainter painter(&image);
+    renderer.paint(painter, renderer.update(scene, image.size()));
+    return image;
+}
+
+// Stretched by small steps from half its size to more than its own, and moved by fractions of a pixel, it is painted
+// from just its rows that show and the columns up to its rightmost. Shrunk to less than half across, those would paint
+// other pixels, so it is painted whole.
 TEST(Raster, LeftWithoutItsClearRowsAndRightColumnsPaintsJustWhatTheWholeImagePaints)
 {
     const Picture picture(centred(300, 200), [](QPainter& painter) {
@@ -143,21 +162,14 @@ TEST(Raster, LeftWithoutItsClearRowsAndRightColumnsPaintsJustWhatTheWholeImagePa
     const Picture::Raster& raster = picture.raster({1, 1});
     EXPECT_LT(raster.trimmed.width(), raster.image.width() / 2);
     EXPECT_LT(raster.trimmed.height(), raster.image.height() / 2);
-    for (int step = 0; step < 60; ++step) {
-        QTransform stretch;
-        stretch.translate(10.37 + 0.011 * step, 5.71 + 0.017 * step);
-        stretch.scale(0.5 + 0.021 * step, 0.5 + 0.013 * step);
-        QImage whole(400, 300, QImage::Format_RGB32);
-        whole.fill(Qt::darkGreen);
-        QImage trimmed = whole;
-        for (auto [into, image, corner] : {std::tuple{&whole, &raster.image, QPoint()},
-                                           std::tuple{&trimmed, &raster.trimmed, QPoint(0, raster.trimmed_top)}}) {
-            QPainter painter(into);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setTransform(stretch);
-            painter.drawImage(corner, *image);
-        }
-        EXPECT_EQ(trimmed, whole) << step;
+    std::vector<std::pair<QPointF, QSizeF>> placings;
+    for (int step = 0; step < 60; ++step)
+        placings.emplace_back(QPointF(400.37 + 0.011 * step, 300.71 + 0.017 * step),
+                              QSizeF(0.5 + 0.021 * step, 0.5 + 0.013 * step));
+    placings.emplace_back(QPointF(400.37, 300.71), QSizeF(0.45, 0.9));
+    for (const auto& [position, scale] : placings) {
+        EXPECT_TRUE(painted(picture, position, scale, false) == painted(picture, position, scale, true))
+            << QString("%1 x %2").arg(scale.width()).arg(scale.height()).toStdString();
     }
 }
 

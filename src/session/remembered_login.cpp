@@ -17,7 +17,7 @@ constexpr auto cleared = " ";
 constexpr auto login_item = "login";
 // An earlier item, which holds a password without saying whose it is. It could be another name's than the remembered
 // one, as that name was only ever joined to it by the order in which the two stores' writes ended; so it is never
-// read, and the next item that is kept takes it away.
+// read, and its removal is asked with each item written.
 constexpr auto nameless_password_item = "password";
 constexpr QChar length_end = ':';
 

@@ -158,6 +158,8 @@ TEST_F(Login, IsRememberedOnRequestWithThePasswordInTheKeyringAlone)
     click("remember_btn");
     click("submit_btn");
     EXPECT_THAT(stores.held["orvanto_remember"], ElementsAre(Pair("remember", "false"), Pair("username", " ")));
+    // A cleared login reaches the file when it is next written, at the latest when the app ends.
+    EXPECT_THAT(stores.flushed["orvanto_remember"], ElementsAre(Pair("remember", "true"), Pair("username", "asha")));
     EXPECT_EQ(kept_login(), Credentials(" ", " "));
     restart();
     EXPECT_EQ(text_of("username_txt"), "");
@@ -417,6 +419,7 @@ TEST_F(Login, WhateverBecomesOfTheKeyringsWritesANameIsShownWithItsOwnPasswordOr
     click("submit_btn");
     keyring.end_writes();
     EXPECT_EQ(stores.held["orvanto_remember"]["remember"], "false");
+    EXPECT_EQ(kept_login(), Credentials(" ", " "));
 }
 
 TEST_F(Login, ARestoredNameIsDrawnLikeAnyTextFromOutsideAndSentAsItIs)

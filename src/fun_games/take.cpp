@@ -59,6 +59,7 @@ void Take::count_up(Points balance)
 
 void Take::send(int sends_left)
 {
+    outcomes_.sent();
     visit_.server.send(
         take_call(profile_, visit_.session), [this](const Reply& reply) { return read_take(profile_, reply); },
         [this](const TakeReply& reply) { complete(reply); },

@@ -11,6 +11,8 @@ namespace orvanto::fun {
 class Take {
 public:
     struct Outcomes {
+        // Each send, the first and every one after a failure: the reply that comes answers the last of them.
+        Task sent;
         // Returns whether the server had the win to take: a reply can come before it has booked it.
         std::function<bool(const TakeReply&)> taken;
         Task still_untaken; // the screen is as it was before the press

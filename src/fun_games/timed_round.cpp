@@ -24,7 +24,8 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
     , spin_(visit.time)
     , won_amount_(start_.won_amount)
     , take_(visit, profile, controls_,
-            {.taken = [this](const TakeReply& reply) { return complete_take(reply); },
+            {.sent = [this] { rounds_ended_at_take_send_ = rounds_ended_; },
+             .taken = [this](const TakeReply& reply) { return complete_take(reply); },
              .still_untaken = [this] { game_.take_undone(); },
              .give_up = [this] { leave(); }})
 {
@@ -233,18 +234,19 @@ void TimedRound::press_take()
     put_gift_box_away();
     if (!may_take())
         return;
-    rounds_ended_at_take_ = rounds_ended_;
     take_.start(won_amount_);
     game_.take_started();
 }
 
 bool TimedRound::complete_take(const TakeReply& reply)
 {
-    // The reply names the round that ran when the server answered. Rounds that have ended here since the press are
-    // counted on: a bet that names a round still to come can be put right, one that names a drawn round cannot. A
-    // reply that names the round whose win is on show came before the server ended that round, and so before it had
-    // the win to pay: nothing was taken.
-    const double running = reply.game_play ? *reply.game_play + (rounds_ended_ - rounds_ended_at_take_) : game_play_;
+    // The reply names the round that ran when the server answered. Rounds that have ended here since the send that it
+    // answers are counted on, and none before it: a take sent again after a failure is a new request, and what ended
+    // while the failed one was out the reply counts already. A bet that names a round still to come can be put right,
+    // one that names a drawn round cannot. A reply that names the round whose win is on show came before the server
+    // ended that round, and so before it had the win to pay: nothing was taken.
+    const double running =
+        reply.game_play ? *reply.game_play + (rounds_ended_ - rounds_ended_at_take_send_) : game_play_;
     if (running < game_play_)
         return false;
     // A start reply may bring an untaken win together with stakes that the server holds on the running round. While

@@ -116,7 +116,7 @@ private:
     int time_remaining_;
     int time_fix_ = 0;
     int rounds_ended_ = 0;
-    int rounds_ended_at_take_ = 0;
+    int rounds_ended_at_take_send_ = 0;
     double game_play_;
 
     ResultPoll poll_;

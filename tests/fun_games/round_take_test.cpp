@@ -79,15 +79,6 @@ TEST_F(RoundTakeTest, ATakeRoundsLaterEndsTheWaitAndRejoinsTheRunningRound)
 
 TEST_F(RoundTakeTest, ATakeAnsweredBeforeTheServerEndedTheWinningRoundTakesNothing)
 {
-    const auto answer_take = [&](int game_play, Points new_balance) {
-        server.last_request("/api/take")
-            .reply({{"status", true},
-                    {"balance", new_balance},
-                    {"game_play", game_play},
-                    {"winNumber", 7},
-                    {"fortune_joker", 1},
-                    {"history", QJsonArray{7}}});
-    };
     join(12);
     bet(3, 5);
     play_out(3, 50);
@@ -103,6 +94,51 @@ TEST_F(RoundTakeTest, ATakeAnsweredBeforeTheServerEndedTheWinningRoundTakesNothi
     EXPECT_THAT(figures(), ElementsAre("1045.00", "0"));
     bet(4, 10);
     EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "41") << "never the round already drawn";
+}
+
+// The rounds that end while a send is out before it fails are in the reply to the next send already.
+TEST(RoundTakeSentAgain, CountsTheRoundsThatEndedSinceTheSendThatWasAnswered)
+{
+    struct Case {
+        std::vector<int> rounds_before_each_failure;
+        int rounds_before_the_answer;
+    };
+    for (const Case& row : {Case{{1}, 0}, Case{{2}, 0}, Case{{0}, 1}, Case{{1}, 1}, Case{{1, 1}, 0}}) {
+        SCOPED_TRACE(testing::PrintToString(row.rounds_before_each_failure) + " then " +
+                     std::to_string(row.rounds_before_the_answer));
+        TargetPlayer player;
+        const auto end_rounds = [&player](int rounds) {
+            for (int round = 0; round < rounds; ++round)
+                player.run_to(0);
+            if (rounds > 0)
+                player.run_to(30);
+        };
+        player.join(12);
+        player.bet(3, 5);
+        player.play_out(3, 200, 4);
+        int server_round = 41;
+        player.click("fortune_take_btn");
+        for (int rounds : row.rounds_before_each_failure) {
+            end_rounds(rounds);
+            server_round += rounds;
+            player.server.last_request("/api/take").fail();
+        }
+        end_rounds(row.rounds_before_the_answer);
+        player.answer_take(server_round, 1195);
+        const int running = server_round + row.rounds_before_the_answer;
+        player.advance(1s);
+        EXPECT_THAT((QStringList{player.balance(), player.total_won()}), ElementsAre("1195.00", "0"));
+
+        player.bet(4, 10);
+        EXPECT_EQ(player.server.last_request("/api/bet").field("game_play"), QString::number(running));
+        player.play_out(4, 100);
+        player.click("fortune_take_btn");
+        player.answer_take(running + 1, 1285);
+        player.advance(1s);
+        EXPECT_THAT((QStringList{player.balance(), player.total_won()}), ElementsAre("1285.00", "0"))
+            << "the next take is not held to a round still to come";
+        EXPECT_FALSE(player.is_lit("fortune_take_btn"));
+    }
 }
 
 TEST_F(RoundTakeTest, ATakeLeavesTheStakesThatTheServerHoldsOnTheRunningRound)

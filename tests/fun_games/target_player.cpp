@@ -70,12 +70,12 @@ void TargetPlayer::play_out(int number, Points win, double joker)
     finish_spin();
 }
 
-void TargetPlayer::grant_take(Points balance)
+void TargetPlayer::answer_take(int game_play, Points balance)
 {
     server.last_request("/api/take")
         .reply({{"status", true},
                 {"balance", balance},
-                {"game_play", 77},
+                {"game_play", game_play},
                 {"winNumber", 4},
                 {"fortune_joker", 2},
                 {"history", QJsonArray{4}}});

@@ -26,7 +26,9 @@ public:
     // Plays the running round out: it is drawn when asked for, spun and settled.
     void play_out(int number, Points win = 0, double joker = 1);
     // Answers the last take: round 77 is running, and the last one drew 4 with a joker of 2.
-    void grant_take(Points balance);
+    void grant_take(Points balance) { answer_take(77, balance); }
+    // The same with `game_play` running.
+    void answer_take(int game_play, Points balance);
 
     // Tries a chip on spot 9 and takes it back.
     bool can_stake();

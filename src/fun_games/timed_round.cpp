@@ -171,6 +171,7 @@ void TimedRound::start_spin()
 {
     spinning_ = std::exchange(win_received_, std::nullopt);
     spin_frame_ = 0;
+    next_result_asked_ = false;
     stakes_.keep_as_previous();
     controls_.info.set_text(profile_.texts.spinning);
     visit_.sounds.play(profile_.sounds.wheel_start);
@@ -203,11 +204,11 @@ void TimedRound::settle(const Draw& draw)
         controls_.total_won.set_text(number_text(won_amount_));
         controls_.take.set_lit(true);
         controls_.say("Congratulation!!! you Win.");
-        // After a late spin the next result may be on its way already, and would spin the win away. Nor does a
-        // result that the server gave up for the running round let that round go by: the win holds it.
-        poll_.stop();
-        win_received_.reset();
-        result_given_up_ = false;
+        // After a late spin the next result may be on its way already, or here. It is kept, not spun, while the win
+        // waits: the take says whether its round still runs. Nor does a result that the server gave up for the running
+        // round let that round go by: the win holds it.
+        drawn_under_win_ = std::exchange(win_received_, std::nullopt);
+        next_result_asked_ = next_result_asked_ && !std::exchange(result_given_up_, false);
     } else {
         settle_loss();
     }
@@ -249,6 +250,12 @@ bool TimedRound::complete_take(const TakeReply& reply)
         reply.game_play ? *reply.game_play + (rounds_ended_ - rounds_ended_at_take_send_) : game_play_;
     if (running < game_play_)
         return false;
+    // The round whose result was asked for while the win was spun still runs by the reply, so its result is here or on
+    // its way: no bet may name it. The round waits for that result as for any late one, and betting opens at its spin.
+    const bool awaits_result = std::exchange(next_result_asked_, false) && running == game_play_;
+    const std::optional<Draw> drawn = std::exchange(drawn_under_win_, std::nullopt);
+    if (!awaits_result)
+        poll_.stop();
     // A start reply may bring an untaken win together with stakes that the server holds on the running round. While
     // the reply says that round runs still, and none has ended here, they stay to be settled by its result.
     const bool stakes_ride_on_running_round =
@@ -257,13 +264,20 @@ bool TimedRound::complete_take(const TakeReply& reply)
     game_play_ = running;
     won_amount_ = 0;
     controls_.total_won.set_text("0");
-    game_rotation_wait_ = false;
+    const bool was_waiting = std::exchange(game_rotation_wait_, false);
     if (!stakes_ride_on_running_round)
         clear_played_stakes();
     game_.win_taken(reply.last_result);
     game_.show_histories(reply.last_result.histories);
     lock_chips(false);
 
+    if (awaits_result) {
+        controls_.say(profile_.texts.taken_too_late);
+        game_rotation_wait_ = was_waiting;
+        if (drawn)
+            receive(*drawn);
+        return true;
+    }
     if (stakes_ride_on_running_round) {
         if (time_remaining_ <= result_asked_at)
             ask_result();

@@ -75,6 +75,7 @@ private:
     void ask_result();
     bool bears_out(const RoundResult& result) const;
     void store_result(const RoundResult& result);
+    void receive(const Draw& draw);
     void give_up_result();
     void pass_round();
 
@@ -123,6 +124,9 @@ private:
     std::optional<Draw> win_received_; // until its spin starts
     bool game_rotation_wait_ = false;  // the round has ended with no result to spin
     bool result_given_up_ = false;     // the server has said that no result is coming for the running round
+    // The round after a late spin, asked for while the spin turned. Its result is kept while the spin's win waits.
+    bool next_result_asked_ = false;
+    std::optional<Draw> drawn_under_win_;
     std::optional<Draw> spinning_;
     int spin_frame_ = 0;
     Timer spin_;

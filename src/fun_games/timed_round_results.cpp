@@ -12,19 +12,21 @@ void TimedRound::ask_result()
         pass_round();
     win_received_.reset();
     result_given_up_ = false;
+    next_result_asked_ = spinning_.has_value();
     poll_.start();
 }
 
 // The server pays on what it holds: the stakes that it accepted. Those whose acceptance is still on its way, or came
 // only after the result was asked for, and a bet that an earlier visit left on its way, it may or may not have held
 // when it answered. While a late spin turns, the result is of the round after the spinning one, in which betting never
-// opened: the stakes on the board are the spinning round's, and only an earlier visit's bet may ride on the result.
+// opened: the stakes on the board are the spinning round's, and only an earlier visit's bet may ride on the result. So
+// too while the spin's win waits, once the spun round has been counted.
 bool TimedRound::bears_out(const RoundResult& result) const
 {
     const std::vector<Points>& on_the_board = stakes_.values();
     const double round = spinning_ ? game_play_ + 1 : game_play_;
     std::vector<std::vector<Points>> holdings;
-    if (spinning_) {
+    if (spinning_ || won_amount_ > 0) {
         holdings.emplace_back(on_the_board.size(), 0);
     } else {
         const bool accepted_since_asking =
@@ -57,14 +59,25 @@ void TimedRound::store_result(const RoundResult& result)
     if (profile_.correction == ClockCorrection::next_round_fix_with_result && result.server_seconds)
         time_fix_ = next_round_fix_by_result(time_remaining_, *result.server_seconds).value_or(time_fix_);
 
-    win_received_ = Draw{result, result.multiplier.value_or(0)};
+    const Draw draw{result, result.multiplier.value_or(0)};
+    if (won_amount_ > 0)
+        drawn_under_win_ = draw;
+    else
+        receive(draw);
+}
+
+void TimedRound::receive(const Draw& draw)
+{
+    win_received_ = draw;
     if (std::exchange(game_rotation_wait_, false))
         start_spin();
 }
 
 void TimedRound::give_up_result()
 {
-    if (game_rotation_wait_)
+    if (won_amount_ > 0)
+        next_result_asked_ = false;
+    else if (game_rotation_wait_)
         pass_round();
     else
         result_given_up_ = true;

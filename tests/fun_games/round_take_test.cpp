@@ -141,6 +141,46 @@ TEST(RoundTakeSentAgain, CountsTheRoundsThatEndedSinceTheSendThatWasAnswered)
     }
 }
 
+// Round 40's win is spun late, in round 41, and still waits when round 41 has ended here. A take reply that says round
+// 41 runs on the server comes before round 41's result or after it: either way that result is spun before a bet goes.
+TEST(RoundTakeReply, NamesNoBetAfterTheRoundWhoseResultWasAskedForWhileALateWinSpun)
+{
+    for (const bool is_result_first : {true, false}) {
+        SCOPED_TRACE(is_result_first);
+        TargetPlayer player;
+        player.join(12);
+        player.bet(3, 5);
+        player.run_to(5);
+        player.run_to(0);
+        player.run_to(6);
+        player.draw(3, 50);
+        player.run_to(5);
+        player.finish_spin();
+        ASSERT_EQ(player.total_won(), "50");
+        player.run_to(58);
+        const Request result_request = player.server.last_request("/api/win");
+        const std::size_t bets_before = player.server.requests("/api/bet").size();
+
+        if (is_result_first)
+            player.draw(1);
+        player.click("fortune_take_btn");
+        player.answer_take(41, 1045);
+        player.stake(4);
+        player.click("fortune_bet_ok_btn");
+        if (!is_result_first)
+            result_request.reply({{"status", true}, {"winNumber", 1}, {"winAmount", 0}, {"history", QJsonArray{1}}});
+        player.finish_spin();
+        EXPECT_EQ(player.text_of("hst_0"), "1") << "round 41's result is spun";
+        player.stake(4);
+        player.click("fortune_bet_ok_btn");
+
+        const std::vector<Request> bets = player.server.requests("/api/bet");
+        ASSERT_EQ(bets.size(), bets_before + 1);
+        EXPECT_EQ(bets.back().field("game_play"), "42") << "round 41 is drawn";
+        EXPECT_EQ(bets.back().field("bet_values"), "[0,0,0,0,1,0,0,0,0,0]");
+    }
+}
+
 TEST_F(RoundTakeTest, ATakeLeavesTheStakesThatTheServerHoldsOnTheRunningRound)
 {
     join(40, {{"fortune_won_amount", 50}, {"fortune_total_bet", 1}, {"bet4_value", 1}});

@@ -1,5 +1,7 @@
 #include "tools/gallery/gallery.h"
 
+#include <QJsonArray>
+
 namespace orvanto::gallery {
 
 namespace {
@@ -88,6 +90,21 @@ void blue_table_states(const Gallery& gallery)
     rich.move_away();
     rich.advance(1s);
     gallery.save(rich, "blue_table-refused");
+
+    // The next round's start is refused, so its stakes have no round to go under.
+    rig::Rig unnamed;
+    unnamed.log_in();
+    unnamed.enter("Btn_blue_rlt", {{"credit", 1000}, {"time", 54}, {"game_play", 500}});
+    unnamed.advance_until([&] { return unnamed.server.count("/api/win") > 0; });
+    unnamed.server.last_request("/api/win")
+        .reply({{"status", true}, {"credit", 1000}, {"winNumber", 17}, {"history", QJsonArray{4, 17}}});
+    unnamed.advance_until([&] { return unnamed.server.count("/api/start") > 1; });
+    unnamed.server.last_request("/api/start").reply({{"status", 0}});
+    unnamed.advance_until([&] { return unnamed.is_shown("rltBlue_40_Bet_Confirm"); });
+    stake(unnamed, "coin12", {"pt17", "red"});
+    unnamed.move_away();
+    unnamed.advance_until([&] { return unnamed.is_shown("Game_Msg"); });
+    gallery.save(unnamed, "blue_table-given_back");
 }
 
 void roulette_spin_states(const Gallery& gallery)

@@ -1,5 +1,7 @@
 #include "practice_server/server.h"
 
+#include "platform/utf8.h"
+
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -110,7 +112,7 @@ TimedRounds* Server::rounds_of(const QByteArray& game_id)
 
 QJsonObject Server::log_in(const Form& form)
 {
-    const QString name = QString::fromUtf8(form.value("username"));
+    const QString name = text_of_utf8(form.value("username"));
     const QByteArray password = form.value("password");
     if (name.isEmpty() || password.isEmpty())
         return refusal("Enter a user name and a password");

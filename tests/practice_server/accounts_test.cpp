@@ -28,6 +28,16 @@ TEST_F(PracticeAccounts, TheFirstLoginOpensAnAccountThatOnlyItsPasswordReopens)
     EXPECT_EQ(reopened["credit"], 9900);
 }
 
+TEST_F(PracticeAccounts, ANameIsItsOwnLetterForLetterABeginningByteOrderMarkIncluded)
+{
+    const QJsonValue asha = log_in("asha", "secret");
+    const QJsonValue marked = log_in("%EF%BB%BFasha", "secret");
+    ASSERT_EQ(marked["status"], true);
+    EXPECT_NE(marked["uid"], asha["uid"]);
+    EXPECT_EQ(server.books(QChar(0xFEFF) + QString("asha")).balance, 10000);
+    EXPECT_EQ(log_in("%EF%BB%BF", "secret")["status"], true) << "a name of only the mark is no empty name";
+}
+
 TEST_F(PracticeAccounts, TheTokenAloneDecidesWhoPlays)
 {
     const QByteArray ann = QByteArray::number(log_in("ann", "secret")["uid"].toInt());

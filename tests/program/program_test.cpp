@@ -26,23 +26,29 @@ int loudest_sample(const QByteArray& wave)
     return loudest;
 }
 
-bool look_alike(const QImage& a, const QImage& b, const QRect& area)
+// How far the window may differ from the twin's picture. An accent is fewer pixels than `close` lets go.
+enum class Match { close, to_the_pixel };
+
+bool look_alike(const QImage& a, const QImage& b, const QRect& area, Match match)
 {
     int unlike = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
             unlike += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 12 ? 1 : 0;
     }
-    return unlike < area.width() * area.height() / 200;
+    return match == Match::to_the_pixel ? unlike == 0 : unlike < area.width() * area.height() / 200;
 }
 
 // The real binary in a real window, against the real practice server. The app in this process is its twin: it takes
 // the same steps, and tells where a control is and what the window must then show.
 class RealProgram : public PracticeTest {
 protected:
-    RealProgram()
+    // `extra` is added to the app's environment.
+    explicit RealProgram(const QProcessEnvironment& extra = {})
     {
-        app.setProcessEnvironment(desktop.environment());
+        QProcessEnvironment environment = desktop.environment();
+        environment.insert(extra);
+        app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(APP_PROGRAM, {"--server", practice.start_and_read_line(PRACTICE_SERVER_PROGRAM, {"--port", "0"})});
     }
@@ -54,22 +60,24 @@ protected:
         return stretch.mapRect(rig::stage_rect_of(control(path))).toRect();
     }
 
-    void await_window_showing(const QString& path)
+    void await_window_showing(const QString& path, Match match = Match::close)
     {
         QImage expected(VirtualDesktop::size, QImage::Format_RGB32);
         Renderer renderer;
         QPainter painter(&expected);
         renderer.paint(painter, renderer.update(stage.scene(), expected.size()));
-        if (!eventually([&] { return look_alike(desktop.screenshot(), expected, pixels_of(path)); }))
+        if (!eventually([&] { return look_alike(desktop.screenshot(), expected, pixels_of(path), match); }))
             throw std::runtime_error("the window never showed " + path.toStdString() + '\n' +
                                      app.readAll().toStdString());
     }
 
-    void click_in_both(const QString& path)
+    // `then` goes to the window at once after the click, before the pointer leaves it. The X server draws the pointer
+    // into its screen, so it must leave for the window to look like the twin.
+    void click_in_both(const QString& path, const QStringList& then = {})
     {
         const QPoint centre = pixels_of(path).center();
-        desktop.xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1",
-                         "mousemove", "1", "1"});
+        const QStringList over_it{"mousemove", QString::number(centre.x()), QString::number(centre.y())};
+        desktop.xdotool(over_it + QStringList{"click", "1"} + then + QStringList{"mousemove", "1", "1"});
         click(path);
         move_away();
         advance(200ms);
@@ -162,6 +170,32 @@ TEST_F(RealProgram, WhatDeadKeysAndTheComposeKeyMakeIsTyped)
         type("éæßx");
         await_window_showing(input);
     }
+}
+
+// Paints come long after the changes that ask for them, as on a busy machine.
+class RealProgramPaintingLate : public RealProgram {
+protected:
+    RealProgramPaintingLate()
+        : RealProgram(late_paints())
+    {
+    }
+
+    static QProcessEnvironment late_paints()
+    {
+        QProcessEnvironment environment;
+        environment.insert("QT_QPA_UPDATE_IDLE_TIME", "300");
+        return environment;
+    }
+};
+
+TEST_F(RealProgramPaintingLate, ADeadKeyTypedAtOnceAfterTheClickIsComposed)
+{
+    // Keys that come before the next paint are composed only if the input method was told of the focus at the click.
+    // Otherwise the dead key is lost, and the window shows "ea", which differs only by the accent.
+    await_window_showing("submit_btn");
+    click_in_both("username_txt", {"key", "dead_acute", "e", "a"});
+    type("éa");
+    await_window_showing("username_txt", Match::to_the_pixel);
 }
 
 TEST(ProgramOptions, WhatCannotWorkGetsOneLineAndAnExitCode)

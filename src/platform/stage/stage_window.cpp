@@ -53,7 +53,12 @@ StageWindow::StageWindow(Stage& stage)
     , backing_store_(this)
 {
     resize(stage_rect.size().toSize());
-    stage_.on_change([this] { requestUpdate(); });
+    // Keys may come before the next paint, so the input method learns of a move of the focus at once: one made by a
+    // click or a key, or by a timer or a reply that shows, hides or replaces an input.
+    stage_.on_change([this] {
+        follow_focus();
+        requestUpdate();
+    });
 }
 
 StageWindow::~StageWindow()
@@ -66,7 +71,7 @@ bool StageWindow::event(QEvent* event)
     bool handled = true;
     switch (event->type()) {
     case QEvent::UpdateRequest:
-        follow_focus();
+        follow_focus(); // a clip tells of its removal before it goes
         repaint(false);
         break;
     case QEvent::Leave:

@@ -1,5 +1,6 @@
 #include "platform/stage/stage_window.h"
 #include "platform/stage/text_input.h"
+#include "tests/platform/desktop/real_world.h"
 #include "tests/platform/stage/stage_fixture.h"
 
 #include <QGuiApplication>
@@ -112,6 +113,52 @@ TEST_F(Window, AnInputMethodWritesIntoTheFocusedInputAsTypingWould)
     commit("1a٣2");
     commit("345");
     EXPECT_EQ(amount.text(), "1234");
+}
+
+// A timer or a reply may show or hide an input, and keys typed before the next paint must be composed for the input
+// that then has the focus.
+TEST_F(Window, TheInputMethodLearnsAtOnceOfTheFocusThatATimerMoves)
+{
+    // The window's answer each time the input method asks whether an input takes text.
+    class Told : public QObject {
+    public:
+        std::optional<bool> enabled;
+
+    protected:
+        bool eventFilter(QObject* window, QEvent* event) override
+        {
+            if (event->type() != QEvent::InputMethodQuery)
+                return false;
+            auto& query = *static_cast<QInputMethodQueryEvent*>(event);
+            window->event(&query);
+            if (query.queries().testFlag(Qt::ImEnabled))
+                enabled = query.value(Qt::ImEnabled).toBool();
+            return true;
+        }
+    } told;
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(eventually([&] { return QGuiApplication::focusWindow() == &window; }));
+    window.installEventFilter(&told);
+
+    Clip& panel = scene->add("panel");
+    TextInput& name = panel.add<TextInput>("name", QRectF(0, 400, 300, 50), TextStyle{.family = "Inter"}, InputRules{});
+    TimeScope timers(scheduler);
+    struct Step {
+        const char* name;
+        Task take;
+        bool enabled;
+    };
+    const std::vector<Step> steps{{"focus taken", [&] { name.take_focus(); }, true},
+                                  {"input hidden", [&] { panel.hide(); }, false},
+                                  {"input shown again", [&] { panel.show(); }, true},
+                                  {"scene replaced", [&] { stage.set_scene(std::make_shared<Clip>()); }, false}};
+    for (const Step& step : steps) {
+        told.enabled.reset();
+        timers.after(1s, step.take);
+        advance(1s);
+        EXPECT_EQ(told.enabled, step.enabled) << step.name;
+    }
 }
 
 } // namespace

@@ -36,16 +36,18 @@ bool reach(rig::Rig& rig, const GameGuide& game, const QString& control)
 }
 
 // With a chip of its own for each round, so that a chip row left locked would show.
-void stake(rig::Rig& rig, const GameGuide& game)
+Step stake(rig::Rig& rig, const GameGuide& game)
 {
     const GameChip& own = game.chips[(rig.now().time_since_epoch() / game.round) % game.chips.size()];
     const GameChip& chip = rig.session().game_balance >= own.value ? own : game.chips.front();
     const bool is_chosen = reach(rig, game, chip.name);
     const Points before = rig.text_of(game.total).toDouble();
-    reach(rig, game, game.spot);
+    const bool looks_open = !game.sign_of_open_betting.isEmpty() && is_betting_open(rig, game);
+    const bool is_pressed = reach(rig, game, game.spot);
     const Points staked = subtract_points(rig.text_of(game.total).toDouble(), before);
     if (is_chosen && staked != 0 && staked != chip.value)
         throw Defect(QString("a press with the chip of %1 chosen staked %2").arg(chip.value).arg(staked));
+    return looks_open && is_pressed && staked == 0 ? Step::stake_not_shown : Step::taken;
 }
 
 // Now and then a run of spins, which the player then leaves to go on by itself.
@@ -59,7 +61,7 @@ void ask_for_spins(rig::Rig& rig, const GameGuide& game)
     click_any(rig, {game.spins_on});
 }
 
-void play(rig::Rig& rig, const GameGuide& game)
+Step play(rig::Rig& rig, const GameGuide& game)
 {
     if (!game.take.isEmpty() && rig.control(game.take).is_playing()) {
         click_any(rig, {game.take});
@@ -70,25 +72,28 @@ void play(rig::Rig& rig, const GameGuide& game)
         rig.tap_key(key_code::enter);
     } else {
         ask_for_spins(rig, game);
-        stake(rig, game);
+        const Step step = stake(rig, game);
         click_any(rig, {game.send});
+        return step;
     }
+    return Step::taken;
 }
 
 } // namespace
 
-void step_towards_a_bet(rig::PracticeRig& rig, const GameGuide& goal)
+Step step_towards_a_bet(rig::PracticeRig& rig, const GameGuide& goal)
 {
     if (std::exchange(rig.system.exited, false) || (rig.screen() == "login" && rig.is_shown("version_available")))
         rig.restart();
     else if (rig.screen() == "login")
         rig.log_in();
     else if (click_any(rig, failure_panels) || click_any(rig, close_buttons))
-        return;
+        return Step::taken;
     else if (const GameGuide* game = guide_to(rig))
-        play(rig, *game);
+        return play(rig, *game);
     else
         rig.click(goal.way_in);
+    return Step::taken;
 }
 
 void leave_game(rig::PracticeRig& rig, const GameGuide& game)

@@ -69,6 +69,12 @@ void DelayAudit::player_acted()
     // A visit starts afresh from its start reply.
     newest_result_.clear();
     kept_from_betting_ = {};
+    is_open_look_belied_ = false;
+}
+
+void DelayAudit::stake_not_shown()
+{
+    is_open_look_belied_ = true;
 }
 
 void DelayAudit::sent(const rig::Request& request)
@@ -172,13 +178,20 @@ void DelayAudit::follow_screen(const QString& cause, bool is_excused)
 }
 
 // Betting reopens at every round's settlement that leaves time for it, and after every take. Only the time in which it
-// is closed counts: open betting that the player leaves unused keeps nobody from betting.
+// is closed counts: open betting that the player leaves unused keeps nobody from betting. Nor is the look of the board
+// taken on trust: once a press of the careful player's on the spot has staked nothing, betting that looks open counts
+// as closed until it looks closed or a stake shows. A first press may only make the board ready, by zooming it or by
+// arming its spots, and so costs a second or two, but a board that takes no stake at all keeps the count growing.
 void DelayAudit::check_bet_is_possible(Duration passed)
 {
     const GameGuide* game = guide_to(rig_);
-    const bool is_kept = game && !game->take.isEmpty() && !is_betting_open(rig_, *game) && !has_calls_on_way() &&
-                         rig_.now() > refused_round_ends_by_ && rig_.text_of(game->total).toDouble() == 0 &&
-                         !rig_.control(game->take).is_playing() && rig_.session().game_balance >= smallest_stake;
+    const bool is_fun_game = game && !game->take.isEmpty();
+    const bool has_stakes = is_fun_game && rig_.text_of(game->total).toDouble() != 0;
+    const bool looks_open = is_fun_game && is_betting_open(rig_, *game);
+    is_open_look_belied_ = is_open_look_belied_ && looks_open && !has_stakes;
+    const bool is_kept = is_fun_game && (!looks_open || is_open_look_belied_) && !has_stakes && !has_calls_on_way() &&
+                         rig_.now() > refused_round_ends_by_ && !rig_.control(game->take).is_playing() &&
+                         rig_.session().game_balance >= smallest_stake;
     kept_from_betting_ = is_kept ? kept_from_betting_ + passed : Duration{};
     if (kept_from_betting_ > longest_wait_for_betting)
         throw Defect("the player has been kept from betting for 30 s, with nothing on its way");

@@ -14,6 +14,8 @@ public:
 
     // Wherever the player's own press led, they went there themselves.
     void player_acted();
+    // The careful player pressed the spot while betting looked open, and no stake showed.
+    void stake_not_shown();
 
     void sent(const rig::Request& request);
     // As the server answers a request that `sender` sent: it takes or refuses a bet then, however late the reply comes.
@@ -47,6 +49,8 @@ private:
     std::vector<std::weak_ptr<Clip>> calls_on_way_;
     // How long the player has been kept from betting, with nothing on its way that could explain it.
     Duration kept_from_betting_{};
+    // Betting looks open, but a press on the spot has found it closed.
+    bool is_open_look_belied_ = false;
     // After a bet refused with "fail" the round takes only that bet again, and no new stake once it is cancelled.
     Moment refused_round_ends_by_;
 

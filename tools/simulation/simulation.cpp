@@ -164,8 +164,8 @@ void Simulation::visit(const GameGuide& game)
             delay_audit_.player_acted();
             pass(std::min<Duration>(held, 2s));
             player_.let_go();
-        } else {
-            step_towards_a_bet(rig_, game);
+        } else if (step_towards_a_bet(rig_, game) == Step::stake_not_shown) {
+            delay_audit_.stake_not_shown();
         }
         delay_audit_.player_acted();
         pass(dice_.up_to(1500ms));

@@ -182,6 +182,8 @@ void DelayAudit::follow_screen(const QString& cause, bool is_excused)
 // taken on trust: once a press of the careful player's on the spot has staked nothing, betting that looks open counts
 // as closed until it looks closed or a stake shows. A first press may only make the board ready, by zooming it or by
 // arming its spots, and so costs a second or two, but a board that takes no stake at all keeps the count growing.
+// Stakes on show excuse the wait only on a board that looks closed, as it does from the bet's send to its settlement:
+// the careful player sends at once what it stakes, so stakes that stay on a board open to bets have not gone out.
 void DelayAudit::check_bet_is_possible(Duration passed)
 {
     const GameGuide* game = guide_to(rig_);
@@ -189,9 +191,9 @@ void DelayAudit::check_bet_is_possible(Duration passed)
     const bool has_stakes = is_fun_game && rig_.text_of(game->total).toDouble() != 0;
     const bool looks_open = is_fun_game && is_betting_open(rig_, *game);
     is_open_look_belied_ = is_open_look_belied_ && looks_open && !has_stakes;
-    const bool is_kept = is_fun_game && (!looks_open || is_open_look_belied_) && !has_stakes && !has_calls_on_way() &&
-                         rig_.now() > refused_round_ends_by_ && !rig_.control(game->take).is_playing() &&
-                         rig_.session().game_balance >= smallest_stake;
+    const bool is_kept = is_fun_game && (looks_open ? has_stakes || is_open_look_belied_ : !has_stakes) &&
+                         !has_calls_on_way() && rig_.now() > refused_round_ends_by_ &&
+                         !rig_.control(game->take).is_playing() && rig_.session().game_balance >= smallest_stake;
     kept_from_betting_ = is_kept ? kept_from_betting_ + passed : Duration{};
     if (kept_from_betting_ > longest_wait_for_betting)
         throw Defect("the player has been kept from betting for 30 s, with nothing on its way");

@@ -29,6 +29,8 @@ StartReply read_start(const Reply& reply, const RoundEntry& entry)
     const std::optional<int> seconds_left = read_seconds_left(reply, entry.elapsed_key, entry.round_seconds);
     if (!seconds_left)
         return Refusal{cannot_connect};
+    // Counted from the reply, although the round stood there at some moment after the request: counted from the
+    // request, the game's clock would run ahead of the server's and ask for a result before it is drawn.
     return HandOver{reply.number("credit"), entry.read_start(reply, *seconds_left)};
 }
 

@@ -41,15 +41,19 @@ TEST(LateReplies, AStartReplysCreditKnowsOnlyTheBetsThatWentBeforeItsRequest)
 
         player.advance(9s);
         if (asked_again) {
-            player.realign(71, 1000);
+            // A landing held up by a stall is still under way when the next round asks for its start.
+            player.advance_until([&] { return player.server.count("/api/win") > 0; });
+            player.server.only_request("/api/win").reply({{"status", true}, {"credit", 990}, {"winNumber", 4}});
             player.advance(1s);
+            player.stall(14s);
+            player.advance(0s);
+            ASSERT_EQ(player.server.count("/api/start"), 2);
+            ASSERT_EQ(player.stake_on("pt17"), "10");
             player.realign(70, 990);
         } else {
             player.realign(70, 1000);
         }
-        player.advance(11s);
-        EXPECT_EQ(player.balance(), "990");
-        EXPECT_EQ(player.stake_on("pt17"), "10");
+        EXPECT_EQ(player.session().game_balance, 990);
     }
 }
 
@@ -82,6 +86,65 @@ TEST(LateReplies, AStartReplyFromBeforeTheClosingThatComesAfterItChangesNothing)
         EXPECT_EQ(player.text_of("Total_won_txt"), "You Won 350.00");
         EXPECT_EQ(player.balance(), "1340");
         EXPECT_EQ(player.server.count("/api/win"), 1);
+    }
+}
+
+// A start reply says where the server's round stood at some moment between the request and the reply; here the
+// server answers `answered` seconds after the request. Whatever the lateness, the stakes go before the server draws,
+// the closing and the result step each run once, and the next round's betting opens.
+TEST(LateReplies, AStartReplyMovesTheClockOnlyAsFarAsItsLatenessAllows)
+{
+    struct Case {
+        const char* what;
+        const TimedTableSeat& seat;
+        int late;     // seconds from the request to the reply
+        int answered; // and to the server's answer
+        int time;
+        int next_tick;
+    };
+    const std::vector<Case> cases{
+        {"held on its way back", green_seat, 45, 0, 10, 24},
+        {"held on its way back", green_seat, 55, 0, 10, 14},
+        {"held on its way back", blue_seat, 20, 0, 10, 29},
+        {"prompt, with the table ahead", green_seat, 0, 0, 9, 70},
+        {"prompt, with the table ahead", blue_seat, 0, 0, 4, 55},
+        {"prompt, with the table behind", green_seat, 0, 0, 14, 65},
+        {"late, with the table further ahead", green_seat, 5, 0, 2, 72},
+        {"late, with the table further behind", blue_seat, 12, 12, 27, 32},
+    };
+    for (const Case& with : cases) {
+        SCOPED_TRACE(with.seat.prefix + with.what + ' ' + QString::number(with.time));
+        [&] {
+            const int round_seconds = with.seat.round_seconds;
+            AtTimedTable player(with.seat, round_seconds - 9, 1000, {});
+            player.advance(1s);
+            const Request start = player.server.only_request("/api/start");
+            const Moment round_started = player.now() + std::chrono::seconds(with.answered - with.time);
+
+            player.advance(std::chrono::seconds(with.late));
+            start.reply({{"status", true}, {"credit", 1000}, {"game_play", "500"}, {"time", with.time}});
+            player.advance(1s);
+            EXPECT_EQ(player.text_of("display_txt"), QString::number(with.next_tick));
+
+            player.advance_until([&] { return player.is_open(); });
+            player.click("pt17");
+            const Moment drawn = round_started + std::chrono::seconds(round_seconds - 5);
+            ASSERT_LT(player.now(), drawn);
+            player.advance(drawn - player.now());
+            EXPECT_EQ(player.server.count("/api/bet"), 1) << "the stakes go before the server draws";
+
+            player.advance_until([&] { return player.server.count("/api/win") > 0; });
+            player.server.only_request("/api/win").reply({{"status", true}, {"credit", 998}, {"winNumber", 4}});
+            player.await_result();
+            EXPECT_EQ(player.sounds.count("nobets_pls"), 1);
+            EXPECT_EQ(player.server.count("/api/win"), 1);
+
+            player.await_request("/api/start");
+            const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(player.now() - round_started);
+            player.realign(round_seconds - static_cast<int>(elapsed.count() % round_seconds));
+            EXPECT_NO_THROW(player.advance_until([&] { return player.is_open(); }, 60s))
+                << "the next round's betting opens";
+        }();
     }
 }
 

@@ -333,7 +333,8 @@ TEST(Realigning, LateAndBackwardsNeitherSendsStakesTwiceNorMintsPoints)
     AtGreenTable confirmed(71);
     confirmed.advance(15s);
     confirmed.click_each({"pt17", confirm});
-    confirmed.realign(62);
+    // The reply says 76 seconds left and comes 14 seconds after its request: the clock goes back to 62.
+    confirmed.realign(76);
     confirmed.await_request("/api/win");
     EXPECT_EQ(confirmed.server.count("/api/bet"), 1);
 
@@ -361,7 +362,8 @@ TEST(Realigning, KeepsTheTotalOfChipsThatOutlastASecondOpeningAndDropsThoseTheCr
     AtGreenTable reopened(71);
     reopened.advance(15s);
     reopened.click("pt17");
-    reopened.realign(61, 1024.1);
+    // The reply says 75 seconds left and comes 14 seconds after its request: the clock goes back to 61.
+    reopened.realign(75, 1024.1);
     reopened.advance(3s);
     EXPECT_EQ(reopened.text_of("totalBets_text"), "2");
     EXPECT_EQ(reopened.balance(), "1022.1");

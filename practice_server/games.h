@@ -55,6 +55,9 @@ struct BetVerdicts {
     Verdict bad_bet;
 };
 
+// Every round of a timed game is drawn this long before its end, and its result is given out from then on.
+constexpr std::chrono::seconds draw_before_end{5};
+
 struct TimedGame {
     QByteArray id;
     std::chrono::seconds round_length;

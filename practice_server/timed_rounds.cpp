@@ -13,7 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto draw_before_end = 5s;
 // A client's clock lags the server's by as long as its start reply took, and it asks for a result that much after its
 // round has ended. Half the shortest round: no client asks for the next result so early.
 constexpr auto result_kept_after_end = 30s;
@@ -68,6 +67,8 @@ void TimedRounds::advance_to(std::chrono::milliseconds now)
 
 QJsonObject TimedRounds::start(const Account& account)
 {
+    Seat& seat = seats_[account.id];
+    seat.told_through = std::max(seat.told_through, running_round() - 1);
     QJsonObject reply = accepted(game_.start_reply, report(account, running_round() - 1));
     hand_back(running_stakes(account), game_.stake_keys, reply);
     return reply;
@@ -94,9 +95,11 @@ QJsonObject TimedRounds::bet(Account& account, const Form& form)
 
 QJsonObject TimedRounds::win(const Account& account)
 {
-    const Round round = running_round() - (elapsed() < result_kept_after_end ? 1 : 0);
+    const Round round = round_asked_about(account);
     if (!is_drawn(round))
         return {{"status", "wait"}};
+    Seat& seat = seats_[account.id];
+    seat.told_through = std::max(seat.told_through, round);
     return accepted(game_.win_reply, report(account, round));
 }
 
@@ -116,6 +119,21 @@ Points TimedRounds::untaken(const Account& account) const
 {
     const auto seat = seats_.find(account.id);
     return seat == seats_.end() ? 0 : seat->second.untaken;
+}
+
+// The request names no round. A fun game's round waits for its result, and a slow call may reach the server long after
+// the round has ended. So a player who bet in the round just ended and has not been told of it asks for that round,
+// however late the request comes, until the running one is drawn: a client asks for the next result only once that
+// round is about to end. A table gives up on a result that has not come by its next opening. Anyone else is told of
+// the round just ended while the running one is young, and else of the running one.
+TimedRounds::Round TimedRounds::round_asked_about(const Account& account) const
+{
+    const Round just_ended = running_round() - 1;
+    const auto seat = seats_.find(account.id);
+    const bool is_owed = game_.payment == Payment::by_take && seat != seats_.end() &&
+                         seat->second.last_round == just_ended && seat->second.told_through < just_ended &&
+                         !is_drawn(running_round());
+    return is_owed || elapsed() < result_kept_after_end ? just_ended : running_round();
 }
 
 std::chrono::seconds TimedRounds::elapsed() const

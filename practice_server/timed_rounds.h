@@ -42,9 +42,11 @@ private:
         Round last_round = std::numeric_limits<Round>::min(); // none
         Points last_win = 0;
         Points untaken = 0;
+        Round told_through = std::numeric_limits<Round>::min(); // the newest round that a reply has been about
     };
 
     Round running_round() const { return now_ / game_.round_length + 1; }
+    Round round_asked_about(const Account& account) const;
     std::chrono::seconds elapsed() const;
     bool is_drawn(Round round) const;
     Draw draw_of(Round round);

@@ -53,6 +53,53 @@ TEST_F(PracticeRounds, EveryGameIsDrawnFiveSecondsBeforeItsEndAndAnswersIntoTheN
     }
 }
 
+// A fun game's player whose request is held up asks after the result is no longer kept. Their own round, which they
+// have not been told of, still is: its result and win are those that came in time to a player who bet the same.
+TEST_F(PracticeRounds, AFunPlayerIsToldOfTheRoundThatTheirBetRodeOnHoweverLateTheyAsk)
+{
+    struct Case {
+        QByteArray id;
+        std::chrono::seconds length;
+        int spot;
+        int result;
+    };
+    const std::vector<Case> cases{
+        {"16", 60s, 20, 17},
+        {"19", 60s, 3, 1},
+        {"18", 60s, 3, 3},
+        {"17", 120s, 9, 9},
+    };
+    const auto without_time = [](const QJsonValue& reply) {
+        QJsonObject object = reply.toObject();
+        object.remove("time");
+        return QJsonValue(object);
+    };
+    std::chrono::seconds round_start = 0s;
+    for (const Case& game : cases) {
+        SCOPED_TRACE(game.id.toStdString());
+        now = round_start;
+        for (const char* player : {"ann", "bob", "cy"}) {
+            log_in(player, "secret");
+            bet(game.id, {{game.spot, "2"}});
+        }
+        next_draw = {.result = game.result, .multiplier = 2};
+        now = round_start + game.length - 5s;
+        const QJsonValue in_time = call("/api/win", game.id);
+        EXPECT_GT(in_time["winAmount"].toDouble(), 0);
+
+        now = round_start + game.length + 31s;
+        log_in("ann", "secret");
+        EXPECT_EQ(without_time(call("/api/win", game.id)), without_time(in_time));
+        EXPECT_EQ(call("/api/win", game.id)["status"], "wait") << "told once, then of the running round";
+        log_in("bob", "secret");
+        call("/api/start", game.id);
+        EXPECT_EQ(call("/api/win", game.id)["status"], "wait") << "a start tells of the round before";
+        log_in("dee", "secret");
+        EXPECT_EQ(call("/api/win", game.id)["status"], "wait") << "without a bet, of the running round";
+        round_start += 240s;
+    }
+}
+
 TEST_F(PracticeRounds, OnlyRoundsThatSomeoneCanSeeAreDrawnAndEachOnce)
 {
     now = 54s;

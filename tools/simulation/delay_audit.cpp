@@ -34,10 +34,11 @@ const practice::TimedGame* fun_game_of(const rig::Request& request)
     return nullptr;
 }
 
-// A result is given out from a little before its round's end until well before the middle of the next round.
-std::int64_t round_ended_near(Moment moment, const practice::TimedGame& game)
+// A result is given out from its round's draw until the next round's draw, and is of the newest round drawn.
+std::int64_t round_drawn_last(Moment moment, const practice::TimedGame& game)
 {
-    return std::llround(seconds_of(moment) / static_cast<double>(game.round_length.count()));
+    const double since_first_draw = seconds_of(moment) + static_cast<double>(practice::draw_before_end.count());
+    return static_cast<std::int64_t>(std::floor(since_first_draw / static_cast<double>(game.round_length.count())));
 }
 
 bool is_same(const std::weak_ptr<Clip>& one, const std::weak_ptr<Clip>& other)
@@ -129,7 +130,7 @@ void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply
         refused_round_ends_by_ = rig_.now() + game->round_length;
     if (game && reaches_screen && path == "/api/win" && reply["status"] == true) {
         std::int64_t& newest = newest_result_[request.field("game_id")];
-        newest = std::max(newest, round_ended_near(answered_at, *game));
+        newest = std::max(newest, round_drawn_last(answered_at, *game));
     }
     // The start reply that led from the screen followed so far into a game. It names the bets that the server took
     // before it, and none of those can be excused any more.
@@ -144,7 +145,7 @@ void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply
 
 bool DelayAudit::pays_unknown_bet(const practice::TimedGame& game, const QJsonObject& result, Moment answered_at) const
 {
-    const std::int64_t round = round_ended_near(answered_at, game);
+    const std::int64_t round = round_drawn_last(answered_at, game);
     return std::ranges::any_of(bets_, [&](const SentBet& bet) {
         const bool is_unknown = bet.launch != rig_.launches() && bet.taken_at && *bet.taken_at > started_at_ &&
                                 *bet.taken_at <= answered_at;

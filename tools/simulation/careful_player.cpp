@@ -10,6 +10,7 @@ namespace {
 
 const QStringList failure_panels{"roulette_networkerror", "gameunavailable"};
 const QStringList close_buttons{"Btn_Ok", "Btn_Close", "close_btn", "cancelpassword_btn"};
+const QString refused_bet = "Your Bet not Accepted";
 
 // Clicks the first control of one of those names that is within reach, and returns whether there was one.
 bool click_any(rig::Rig& rig, const QStringList& names)
@@ -61,8 +62,22 @@ void ask_for_spins(rig::Rig& rig, const GameGuide& game)
     click_any(rig, {game.spins_on});
 }
 
+// After "Your Bet not Accepted" a person takes back what they can, and sends what is left or, once betting opens
+// again, a chip that the balance covers. Returns whether anything was taken back.
+bool take_back_refused_stakes(rig::Rig& rig, const GameGuide& game)
+{
+    if (game.cancels.isEmpty() || rig.text_of(game.info) != refused_bet)
+        return false;
+    const Points before = rig.text_of(game.total).toDouble();
+    for (const QString& cancel : game.cancels)
+        click_any(rig, {cancel});
+    return rig.text_of(game.total).toDouble() != before;
+}
+
 Step play(rig::Rig& rig, const GameGuide& game)
 {
+    if (take_back_refused_stakes(rig, game))
+        return Step::taken;
     if (!game.take.isEmpty() && rig.control(game.take).is_playing()) {
         click_any(rig, {game.take});
     } else if (rig.session().game_balance < smallest_stake && rig.text_of(game.total).toDouble() == 0) {

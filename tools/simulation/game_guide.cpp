@@ -42,7 +42,8 @@ GameGuide fun_game(const QString& screen, const QString& game_id, const QString&
             .chips = chips,
             .spot = spot,
             .send = prefix + "bet_ok_btn",
-            .take = prefix + "take_btn"};
+            .take = prefix + "take_btn",
+            .info = prefix + "info_txt"};
 }
 
 GameGuide triple_chance()
@@ -54,6 +55,7 @@ GameGuide triple_chance()
     // Its spots are staked on only once their board is zoomed, and each board that is not invites a click.
     guide.sign_of_open_betting = "double_window.invitation";
     guide.zoom_out = "tripple_click";
+    guide.cancels = {"tripple_cancel_bet", "tripple_cancel_spc"};
     return guide;
 }
 

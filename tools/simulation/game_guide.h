@@ -35,6 +35,10 @@ struct GameGuide {
     bool has_hidden_stakes = false;
     // What puts back a board that lies over the one staked on.
     QString zoom_out;
+    // For a fun game: the line that tells the player what became of their bet.
+    QString info;
+    // For a game that keeps a refused bet on its board: what takes stakes back while betting is closed.
+    QStringList cancels;
     // The roulette spin's run of spins: the button that adds one to its count, and its tick box.
     QString more_spins;
     QString spins_on;

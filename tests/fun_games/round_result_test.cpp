@@ -268,6 +268,38 @@ TEST(RoundResult, AResultThatComesDuringALateSpinIsWeighedAgainstWhatItsOwnRound
     }
 }
 
+// Round 40's win of 50 on the 5 staked on 3 is spun late, in round 41, and round 41's result is asked for while it
+// turns. The reply comes once the spin has stopped, while the win waits: the stakes on the board are round 40's still,
+// and round 41 holds none of them. A reply that leaves the game leaves it under the win too.
+TEST(RoundResult, AResultReplyWhileALateWinWaitsIsWeighedAgainstNothingStakedAndMayLeave)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {R"({"status":true,"winNumber":3,"winAmount":0,"fortune_joker":1,"history":[3]})", "fun_target"},
+        {R"({"status":true,"winNumber":3,"winAmount":50,"fortune_joker":1,"history":[3]})", "lobby"},
+        {R"({"status":false,"msg":"Busy"})", "fun_target"},
+        {R"({"status":false,"msg":"Fail"})", "lobby"},
+    };
+    for (const auto& [body, screen] : cases) {
+        SCOPED_TRACE(body.toStdString());
+        TargetPlayer player;
+        player.join(12);
+        player.bet(3, 5);
+        player.run_to(6);
+        player.run_to(6);
+        player.draw(3, 50);
+        player.run_to(5);
+        const Request next = player.server.last_request("/api/win");
+        player.finish_spin();
+        ASSERT_EQ(player.total_won(), "50");
+
+        next.reply_with_text(body);
+        EXPECT_EQ(player.screen(), screen);
+        if (player.screen() == "fun_target") {
+            EXPECT_TRUE(player.is_lit("fortune_take_btn")) << "the win still waits";
+        }
+    }
+}
+
 TEST_F(RoundResultTest, ASpinThatOutlastsItsRoundIsSettledBeforeTheNext)
 {
     miss_the_result();

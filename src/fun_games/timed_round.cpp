@@ -276,6 +276,11 @@ bool TimedRound::complete_take(const TakeReply& reply)
         game_rotation_wait_ = was_waiting;
         if (drawn)
             receive(*drawn);
+        // Once that round has ended here, the tick that asks for the running round's result may have passed while the
+        // win held it back. It is asked for now, as that tick would have asked: a result that has still not come
+        // gives its round up.
+        if (was_waiting && time_remaining_ <= result_asked_at)
+            ask_result();
         return true;
     }
     if (stakes_ride_on_running_round) {

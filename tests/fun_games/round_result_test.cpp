@@ -282,17 +282,10 @@ TEST(RoundResult, AResultReplyWhileALateWinWaitsIsWeighedAgainstNothingStakedAnd
     for (const auto& [body, screen] : cases) {
         SCOPED_TRACE(body.toStdString());
         TargetPlayer player;
-        player.join(12);
-        player.bet(3, 5);
-        player.run_to(6);
-        player.run_to(6);
-        player.draw(3, 50);
-        player.run_to(5);
-        const Request next = player.server.last_request("/api/win");
-        player.finish_spin();
+        player.win_late();
         ASSERT_EQ(player.total_won(), "50");
 
-        next.reply_with_text(body);
+        player.server.last_request("/api/win").reply_with_text(body);
         EXPECT_EQ(player.screen(), screen);
         if (player.screen() == "fun_target") {
             EXPECT_TRUE(player.is_lit("fortune_take_btn")) << "the win still waits";

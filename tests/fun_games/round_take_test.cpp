@@ -148,14 +148,7 @@ TEST(RoundTakeReply, NamesNoBetAfterTheRoundWhoseResultWasAskedForWhileALateWinS
     for (const bool is_result_first : {true, false}) {
         SCOPED_TRACE(is_result_first);
         TargetPlayer player;
-        player.join(12);
-        player.bet(3, 5);
-        player.run_to(5);
-        player.run_to(0);
-        player.run_to(6);
-        player.draw(3, 50);
-        player.run_to(5);
-        player.finish_spin();
+        player.win_late();
         ASSERT_EQ(player.total_won(), "50");
         player.run_to(58);
         const Request result_request = player.server.last_request("/api/win");
@@ -178,6 +171,44 @@ TEST(RoundTakeReply, NamesNoBetAfterTheRoundWhoseResultWasAskedForWhileALateWinS
         ASSERT_EQ(bets.size(), bets_before + 1);
         EXPECT_EQ(bets.back().field("game_play"), "42") << "round 41 is drawn";
         EXPECT_EQ(bets.back().field("bet_values"), "[0,0,0,0,1,0,0,0,0,0]");
+    }
+}
+
+// As above, but the take is pressed early in round 42 and its reply, which says that round 41 runs, comes only after
+// round 42's tick at 5 seconds, which asked for nothing while the win waited. Round 41's result came before the reply
+// and is spun, or is still on its way and is given up, as that tick would have given it up. Either way round 42's
+// result is asked for at once, and betting opens in round 43.
+TEST(RoundTakeReply, AsksForTheRunningRoundsResultWhenItComesAfterTheTickThatWouldHave)
+{
+    const auto play = [](bool is_result_first) {
+        TargetPlayer player;
+        player.win_late();
+        ASSERT_EQ(player.total_won(), "50");
+        const Request round_41 = player.server.last_request("/api/win");
+        if (is_result_first)
+            player.draw(1);
+        player.run_to(58);
+        player.click("fortune_take_btn");
+        player.run_to(4);
+        const int asked = player.server.count("/api/win");
+        player.answer_take(41, 1045);
+        if (!is_result_first)
+            round_41.reply({{"status", true}, {"winNumber", 1}, {"winAmount", 0}, {"history", QJsonArray{1}}});
+        ASSERT_EQ(player.server.count("/api/win"), asked + 1) << "round 42's result is asked for";
+        player.finish_spin();
+        EXPECT_EQ(player.text_of("hst_0"), is_result_first ? "1" : "4") << "round 41 is spun if its result is in";
+
+        player.draw(2);
+        player.finish_spin();
+        player.run_to(50);
+        EXPECT_EQ(player.text_of("hst_0"), "2");
+        EXPECT_TRUE(player.can_stake()) << "betting is open in round 43";
+        player.bet(4, 1);
+        EXPECT_EQ(player.server.last_request("/api/bet").field("game_play"), "43");
+    };
+    for (const bool is_result_first : {true, false}) {
+        SCOPED_TRACE(is_result_first);
+        play(is_result_first);
     }
 }
 

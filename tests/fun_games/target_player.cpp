@@ -70,6 +70,17 @@ void TargetPlayer::play_out(int number, Points win, double joker)
     finish_spin();
 }
 
+void TargetPlayer::win_late()
+{
+    join(12);
+    bet(3, 5);
+    run_to(6);
+    run_to(6);
+    draw(3, 50);
+    run_to(5);
+    finish_spin();
+}
+
 void TargetPlayer::answer_take(int game_play, Points balance)
 {
     server.last_request("/api/take")

@@ -25,6 +25,10 @@ public:
     void draw(int number, Points win = 0, double joker = 1);
     // Plays the running round out: it is drawn when asked for, spun and settled.
     void play_out(int number, Points win = 0, double joker = 1);
+    // Joins round 40 with 12 seconds left and bets 5 on 3, which wins 50. The result comes late, 6 seconds before round
+    // 41's end, and is spun; round 41's result is asked for while it turns. Returns once the spin has stopped and the
+    // win waits, with that request unanswered.
+    void win_late();
     // Answers the last take: round 77 is running, and the last one drew 4 with a joker of 2.
     void grant_take(Points balance) { answer_take(77, balance); }
     // The same with `game_play` running.

@@ -104,9 +104,12 @@ void RoulettePlayer::play_out(const QJsonObject& win_reply)
     advance_frames(spin_frames);
 }
 
-void RoulettePlayer::answer_take(Points new_balance, int last_result)
+void RoulettePlayer::answer_take(Points new_balance, int last_result, std::optional<int> game_play)
 {
-    server.last_request("/api/take").reply({{"status", true}, {"balance", new_balance}, {"winNumber", last_result}});
+    QJsonObject reply{{"status", true}, {"balance", new_balance}, {"winNumber", last_result}};
+    if (game_play)
+        reply["game_play"] = *game_play;
+    server.last_request("/api/take").reply(reply);
 }
 
 bool RoulettePlayer::is_ball_on(int result) const

@@ -46,7 +46,8 @@ public:
     // Answers the next result request 6 seconds before the next round's end, and waits for that round's request.
     void answer_late(QJsonObject win_reply);
     void play_out(const QJsonObject& win_reply);
-    void answer_take(Points new_balance, int last_result);
+    // With `game_play` running, if it is given.
+    void answer_take(Points new_balance, int last_result, std::optional<int> game_play = {});
     bool is_ball_on(int result) const;
 
     const RouletteGame& game;

@@ -175,6 +175,36 @@ TEST_P(EitherRoulette, AResultThatComesDuringALateSpinIsSpunAtItsRoundsEnd)
     EXPECT_TRUE(is_ball_on(17));
 }
 
+// Round 7's win is spun late, in round 8, whose result is asked for while it turns and comes while the win waits. The
+// take is pressed early in round 9, and its reply, which says that round 8 runs, comes only after round 9's tick at 5
+// seconds, which asked for nothing while the win waited: round 8 is spun, and round 9's result is asked for at once.
+TEST_P(EitherRoulette, ATakeReplyAfterTheTickThatWouldHaveAskedAsksForTheRunningRoundsResult)
+{
+    sit_down_to_stake();
+    stake(5, {"pt17"});
+    have_bet_accepted();
+    answer_late({{"winNumber", 17}, {"winAmount", 180}});
+    const Request round_8 = server.last_request("/api/win");
+    advance_frames(spin_frames);
+    ASSERT_TRUE(is_lit("take_btn"));
+    round_8.reply({{"status", true}, {"winNumber", 4}, {"winAmount", 0}});
+    advance(6s);
+    click(own("take_btn"));
+    advance(53s);
+    const int asked = server.count("/api/win");
+    answer_take(1180, 9, 8);
+    ASSERT_EQ(server.count("/api/win"), asked + 1) << "round 9's result is asked for";
+    advance_frames(spin_frames);
+    EXPECT_TRUE(is_ball_on(4)) << "round 8 is spun";
+
+    server.last_request("/api/win").reply({{"status", true}, {"winNumber", 22}, {"winAmount", 0}});
+    advance(10s);
+    EXPECT_TRUE(is_ball_on(22));
+    stake(1, {"pt1"});
+    have_bet_accepted();
+    EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "10") << "betting opens in round 10";
+}
+
 TEST_P(EitherRoulette, ShowsTheWheelAndTheStakesThatTheServerHolds)
 {
     sit_down({{"roulette_total_bet", 25}, {"pt7_value", "25"}, {"win_position", 26}, {"bot_rotation_value", 400}});

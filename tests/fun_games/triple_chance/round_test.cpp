@@ -326,6 +326,33 @@ TEST_F(TripleChanceAtItsResult, AnUnreadableResultUnderALateWinLetsNoRoundGoBy)
     EXPECT_EQ(server.count("/api/bet"), 1) << "nothing is sent under the untaken win";
 }
 
+// Round 0's win on 305 is spun late, in round 1, whose result is asked for while the wheels turn. The take is pressed
+// early in round 2, and its reply, which says that round 1 runs, comes only after round 2's tick at 5 seconds, which
+// asked for nothing while the win waited. Round 1's result is still on its way: it is given up, as that tick would have
+// given it up, and round 2's result is asked for at once.
+TEST_F(TripleChanceAtItsResult, ATakeReplyAfterTheTickThatWouldHaveAskedAsksForTheRunningRoundsResult)
+{
+    const Request late = server.last_request("/api/win");
+    advance(118s);
+    late.reply({{"status", true}, {"winNumber", 305}, {"winAmount", 18}});
+    await_clock("00:05");
+    const Request round_1 = server.last_request("/api/win");
+    advance(7s); // the countdown stands still while the win waits
+    ASSERT_EQ(text_of("score_box.tripple_total_won_txt"), "18");
+    click("tripple_take_btn");
+    advance(114s);
+    const int asked = server.count("/api/win");
+    server.last_request("/api/take").reply({{"status", true}, {"balance", 1016}, {"game_play", 1}, {"winNumber", 305}});
+    round_1.reply({{"status", true}, {"winNumber", 415}, {"winAmount", 0}});
+    ASSERT_EQ(server.count("/api/win"), asked + 1) << "round 2's result is asked for";
+
+    server.last_request("/api/win").reply({{"status", true}, {"winNumber", 123}, {"winAmount", 0}});
+    advance(13s);
+    EXPECT_EQ(text_of("main_txt"), "123");
+    click_all({"single_base", "single_5", "tripple_bet_ok_btn"});
+    EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "3") << "betting opens in round 3";
+}
+
 // A late win on 305 with 2 on 5 comes 7 seconds before the next round's end, and that round's result while the wheels
 // turn. Betting never opened in that round, so nothing of the player's rides on it.
 TEST_F(TripleChance, AResultThatComesDuringALateSpinIsWeighedAgainstNothingStaked)

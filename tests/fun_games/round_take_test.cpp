@@ -175,12 +175,12 @@ TEST(RoundTakeReply, NamesNoBetAfterTheRoundWhoseResultWasAskedForWhileALateWinS
 }
 
 // As above, but the take is pressed early in round 42 and its reply, which says that round 41 runs, comes only after
-// round 42's tick at 5 seconds, which asked for nothing while the win waited. Round 41's result came before the reply
-// and is spun, or is still on its way and is given up, as that tick would have given it up. Either way round 42's
-// result is asked for at once, and betting opens in round 43.
+// round 42's tick at 5 seconds, which asked for nothing while the win waited: at once after it, or a second later.
+// Round 41's result came before the reply and is spun, or is still on its way and is given up, as that tick would have
+// given it up. Either way round 42's result is asked for at once, and betting opens in round 43.
 TEST(RoundTakeReply, AsksForTheRunningRoundsResultWhenItComesAfterTheTickThatWouldHave)
 {
-    const auto play = [](bool is_result_first) {
+    const auto play = [](bool is_result_first, int answered_at) {
         TargetPlayer player;
         player.win_late();
         ASSERT_EQ(player.total_won(), "50");
@@ -189,7 +189,7 @@ TEST(RoundTakeReply, AsksForTheRunningRoundsResultWhenItComesAfterTheTickThatWou
             player.draw(1);
         player.run_to(58);
         player.click("fortune_take_btn");
-        player.run_to(4);
+        player.run_to(answered_at);
         const int asked = player.server.count("/api/win");
         player.answer_take(41, 1045);
         if (!is_result_first)
@@ -207,8 +207,10 @@ TEST(RoundTakeReply, AsksForTheRunningRoundsResultWhenItComesAfterTheTickThatWou
         EXPECT_EQ(player.server.last_request("/api/bet").field("game_play"), "43");
     };
     for (const bool is_result_first : {true, false}) {
-        SCOPED_TRACE(is_result_first);
-        play(is_result_first);
+        for (const int answered_at : {5, 4}) {
+            SCOPED_TRACE(testing::Message() << is_result_first << ", answered at " << answered_at << " s left");
+            play(is_result_first, answered_at);
+        }
     }
 }
 

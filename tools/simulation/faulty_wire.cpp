@@ -6,12 +6,26 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <limits>
+
 namespace orvanto::simulation {
 
 namespace {
 
-// The real client gives a call up after this much silence.
+// The real client gives a call up after this much silence, and one that has not completed after the longer time.
 constexpr std::chrono::milliseconds silence_limit = 60s;
+constexpr std::chrono::milliseconds call_limit = 120s;
+// On the network that only delays, one reply in so many comes in slowly, past the end of a fun game's minute round
+// but within the call's time.
+constexpr int slow_reply_odds = 1000;
+constexpr std::chrono::milliseconds past_a_round = 61s;
+
+// Throws of the seed's own that leave those of `dice` as they are.
+Dice offshoot_of(const Dice& dice)
+{
+    Dice copy = dice;
+    return Dice(static_cast<std::uint64_t>(copy.below(std::numeric_limits<std::int64_t>::max())) ^ 0x9e3779b97f4a7c15);
+}
 
 QByteArray turned_down()
 {
@@ -42,6 +56,7 @@ FaultyWire::FaultyWire(rig::PracticeRig& rig, Dice& dice, Auditor& auditor, Tabl
     , table_audit_(table_audit)
     , faults_(faults)
     , time_(rig.scheduler)
+    , slow_replies_(offshoot_of(dice))
 {
     rig.server.serve_with([this](const rig::Request& request) { carry(request); });
 }
@@ -122,14 +137,19 @@ FaultyWire::Journey FaultyWire::faulty_journey()
     return journey;
 }
 
-// Often past a round's turn. A stake refused with "fail" stays on its board to be sent again, which only a bet that the
-// server turns down brings about: one in four of them is.
+// Often past a round's turn, and now and then past a whole round. A stake refused with "fail" stays on its board to be
+// sent again, which only a bet that the server turns down brings about: one in four of them is.
 FaultyWire::Journey FaultyWire::delayed_journey(const rig::Request& request)
 {
     const std::chrono::milliseconds scales[]{20ms, 2s, 10s, 30s};
-    const Journey journey{.there = dice_.up_to(dice_.pick(scales)),
-                          .back = dice_.up_to(dice_.pick(scales)),
-                          .is_turned_down = keeps_refused_stakes(request) && dice_.one_in(4)};
+    Journey journey{.there = dice_.up_to(dice_.pick(scales)),
+                    .back = dice_.up_to(dice_.pick(scales)),
+                    .is_turned_down = keeps_refused_stakes(request) && dice_.one_in(4)};
+    if (slow_replies_.one_in(slow_reply_odds)) {
+        const Duration room = call_limit - 1s - past_a_round - journey.there;
+        journey.back = past_a_round + slow_replies_.up_to(std::chrono::duration_cast<std::chrono::milliseconds>(room));
+        ++faults_["replies held past a round"];
+    }
     if (journey.there + journey.back > 10s)
         ++faults_["calls held over 10 s"];
     if (journey.is_turned_down)

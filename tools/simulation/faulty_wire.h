@@ -17,7 +17,8 @@ public:
 
     // One call in `calls` meets a fault; with 0, none.
     void set_fault_odds(int calls) { fault_odds_ = calls; }
-    // From now on every call is held back on its way there and back, and meets no other fault.
+    // From now on every call is held back on its way there and back, and meets no other fault. Now and then a reply is
+    // held for longer than a round, but never past the time that the app gives a call.
     void only_delay(DelayAudit& audit) { delay_audit_ = &audit; }
     // Each call is told of as it is sent, answered and handed over.
     void trace_with(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }
@@ -50,6 +51,9 @@ private:
     TimeScope time_;
     DelayAudit* delay_audit_ = nullptr;
     std::function<void(const QString&)> trace_;
+    // Which replies are held past a round, and how long: throws of their own, so that a seed's other throws fall as
+    // they did before there were any.
+    Dice slow_replies_;
     int fault_odds_ = 0;
     Moment last_faulty_outcome_;
 };

@@ -24,9 +24,10 @@ struct Report {
 enum class Network {
     // Storms of faults, each followed by a calm in which a careful player has to get a bet on.
     faulty,
-    // Every call is held back, each way, by up to half a minute, and is otherwise sound. The fun games are played on
-    // and on, and then the tables. The app must never send the player away by itself, nor show a failure panel but
-    // where a table shows one by design for a reply that has come too late.
+    // Every call is held back, each way, by up to half a minute, a reply now and then by longer than a round, and is
+    // otherwise sound. The fun games are played on and on, and then the tables. The app must never send the player
+    // away by itself, nor show a failure panel but where a table shows one by design for a reply that has come too
+    // late.
     delays_only,
 };
 

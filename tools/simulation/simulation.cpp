@@ -89,6 +89,7 @@ void Simulation::storm()
         if (dice_.one_in(acts_per_stall)) {
             ++report_.faults["stalls"];
             rig_.stall(dice_.one_in(4) ? dice_.up_to(150s) : dice_.up_to(8s));
+            table_audit_.stalled();
         }
         pass(pause);
     }

@@ -1,7 +1,9 @@
 #include "tools/simulation/table_audit.h"
 
+#include "app/sound_bank.h"
 #include "practice_server/games.h"
 #include "roulette_tables/profile.h"
+#include "roulette_tables/view/notices.h"
 #include "tools/simulation/auditor.h"
 
 #include <algorithm>
@@ -13,6 +15,10 @@ namespace {
 
 // Nothing asks about a call once it is this old.
 constexpr Duration call_memory = 10min;
+// A table asks for its result again this long after it was told to wait.
+constexpr Duration result_wait = 1s;
+// The roulette spin asks for its next play this long after it has shown a result.
+constexpr Duration init_after_result = 2s;
 
 QString game_id_of(const rig::Request& request)
 {
@@ -52,7 +58,8 @@ void TableAudit::sent(const rig::Request& request)
     follow_scene();
     std::erase_if(calls_,
                   [&](const auto& call) { return call->is_delivered && rig_.now() - call->sent_at > call_memory; });
-    const auto call = std::make_shared<Call>(Call{.request = request, .sender = visit_.scene, .sent_at = rig_.now()});
+    const auto call = std::make_shared<Call>(
+        Call{.request = request, .sender = visit_.scene, .sent_at = rig_.now(), .is_in_step = is_in_step(request)});
     calls_.push_back(call);
     if (!is_own(*call) || request.path() != "/api/bet")
         return;
@@ -71,6 +78,7 @@ void TableAudit::answered(const rig::Request& request, const QJsonObject& reply)
 {
     if (const auto call = call_of(request)) {
         call->answered_at = rig_.now();
+        call->given = reply;
         call->is_accepted = reply["status"] == true;
     }
 }
@@ -82,6 +90,7 @@ void TableAudit::delivered(const rig::Request& request, const QJsonObject& given
     if (!call)
         return;
     call->is_delivered = true;
+    call->handed = handed;
     follow_scene();
     call->is_accepted_on_screen = is_own(*call) && handed && (*handed)["status"] == true;
 
@@ -90,29 +99,53 @@ void TableAudit::delivered(const rig::Request& request, const QJsonObject& given
     // The lobby's start reply shows the table, and its request stays the lobby's.
     const bool is_entry = visit_.game && visit_.began_at == rig_.now() && path == "/api/start" &&
                           game_id_of(request) == visit_.game->game_id && !is_own(*call);
+    const bool is_told = handed && (*handed)["status"] == true;
+    // A stall held the reply that shows the table, whose clock then starts as late as the stall was long.
+    if (is_entry && is_catching_up()) {
+        visit_.is_entered_late = true;
+        excuse("table visits entered from a start reply that a stall held back");
+    }
     if (is_as_given && path == "/api/start" && (is_own(*call) || is_entry))
         start_delivered(*call, given, is_entry);
-    if (is_as_given && path == "/api/win" && is_own(*call))
-        win_delivered(*call, given);
-    if (is_as_given && path == "/api/init" && is_own(*call) && given["status"] == true)
+    if (handed && path == "/api/win" && is_own(*call)) {
+        win_delivered(*call, given, *handed);
+        check_result_balance(*call, is_as_given);
+    }
+    if (path == "/api/init" && is_own(*call))
+        visit_.init_credit.reset();
+    if (is_told && path == "/api/init" && is_own(*call) && (*handed)["credit"].isDouble())
+        visit_.init_credit = {rig_.now(), (*handed)["credit"].toDouble()};
+    if (is_as_given && path == "/api/init" && is_own(*call) && given["status"] == true) {
         visit_.play = {given["play_id"].toDouble(), *call->answered_at};
+        check_init_balance(*call);
+    }
     check_panels(call.get());
     check_confirmation();
+    check_bet_accepted(*call);
 }
 
 void TableAudit::check_screen()
 {
     follow_scene();
     balance_before_reply_ = rig_.session().game_balance;
+    // Before the countdown is read, which may already be counting the next round.
+    follow_landing();
     const QString countdown = visit_.round_length != 0s ? rig_.text_of("needle.display_txt") : QString();
     if (countdown != std::exchange(visit_.countdown, countdown) && !countdown.isEmpty()) {
         visit_.shown_left = countdown.toInt();
         visit_.told_left.reset();
+        // Ticks that a stall held back are still being made up for.
+        if (!is_catching_up())
+            visit_.clock_ends_at = rig_.now() + std::chrono::seconds(*visit_.shown_left);
     }
     if (visit_.game && stakes_on_show(rig_) == 0)
         visit_.holds_last_bet = false;
+    visit_.shows_bet_accepted = shows_bet_accepted();
     check_panels(nullptr);
     check_confirmation();
+    // Until a stall's ticks are made up for, the screen shows what it did before the stall.
+    if (!is_catching_up())
+        last_look_at_ = rig_.now();
 }
 
 void TableAudit::follow_scene()
@@ -125,6 +158,186 @@ void TableAudit::follow_scene()
         .scene = scene.weak_from_this(), .game = game && game->take.isEmpty() ? game : nullptr, .began_at = rig_.now()};
     if (visit_.game)
         visit_.round_length = round_length_of(visit_.game->game_id);
+    // What was heard before belongs to the screen that was left.
+    sounds_heard_ = rig_.sounds.events.size();
+}
+
+// A timed table's betting opens with a call to play, and its landing begins with the wheel's sound as its clock runs
+// out. Every table's landing ends with the sound of the wheel stopping, as the result comes on show.
+void TableAudit::follow_landing()
+{
+    const std::vector<std::string>& sounds = rig_.sounds.events;
+    if (sounds.size() < sounds_heard_)
+        sounds_heard_ = 0;
+    for (; visit_.game && sounds_heard_ < sounds.size(); ++sounds_heard_) {
+        const std::string& sound = sounds[sounds_heard_];
+        if (sound == sound::playplease && visit_.round_length != 0s) {
+            visit_.opened_at = rig_.now();
+        } else if (sound == sound::wheel_sound && visit_.round_length != 0s) {
+            const std::optional<Moment> entry_end =
+                visit_.marks.empty() ? std::nullopt : std::optional(visit_.marks.front().ends_by);
+            visit_.landing_round_ended_at = visit_.clock_ends_at ? visit_.clock_ends_at : entry_end;
+        } else if (sound == sound::wheel_end && sounds_heard_ + 1 < sounds.size()) {
+            // The number is spoken with it.
+            check_landing(QString::fromStdString(sounds[sounds_heard_ + 1]).section('_', 1).toInt());
+        }
+    }
+}
+
+void TableAudit::check_landing(int number)
+{
+    if (visit_.round_length == 0s)
+        return check_spin_landing(number);
+    const std::optional<Moment> ended_at = std::exchange(visit_.landing_round_ended_at, std::nullopt);
+    const std::optional<std::int64_t> round = ended_at ? round_ending_at(*ended_at) : std::nullopt;
+    // A clock that starts late counts its rounds under the names of earlier ones.
+    if (!round || visit_.is_entered_late)
+        return;
+    const QString table = visit_.game->screen;
+    const auto told = visit_.told_results.find(*round);
+    if (told == visit_.told_results.end()) {
+        throw Defect(QString("the %1 landed round %2 on %3 without having been told its result")
+                         .arg(table)
+                         .arg(*round)
+                         .arg(number));
+    }
+    if (told->second.number != number) {
+        throw Defect(QString("the %1 landed round %2 on %3, where it was told %4")
+                         .arg(table)
+                         .arg(*round)
+                         .arg(number)
+                         .arg(told->second.number));
+    }
+    if (told->second.credit && balance_text() != number_text(*told->second.credit)) {
+        throw Defect(QString("the %1 showed a balance of %2 after landing round %3, where the server's books said %4 "
+                             "with that result")
+                         .arg(table, balance_text())
+                         .arg(*round)
+                         .arg(*told->second.credit));
+    }
+}
+
+// Until its next init reply the spin shows the balance that the last one gave, less the stakes of the spin.
+void TableAudit::check_spin_landing(int number)
+{
+    visit_.result_shown_between = {last_look_at_, rig_.now()};
+    const Call* bet = visit_.last_bet.get();
+    if (!bet || !bet->is_accepted_on_screen)
+        throw Defect(QString("the roulette spin landed on %1 without a bet reply that gave it").arg(number));
+    const int drawn = bet->handed->value("win_position").toInt(-1);
+    if (drawn != number)
+        throw Defect(QString("the roulette spin landed on %1, where it was told %2").arg(number).arg(drawn));
+    if (!visit_.init_credit || visit_.init_credit->first > bet->sent_at)
+        return;
+    const Points staked = bet->request.field("bet").toDouble();
+    const Points expected = subtract_points(visit_.init_credit->second, staked);
+    if (balance_text() != number_text(expected)) {
+        throw Defect(QString("the roulette spin showed a balance of %1 after landing a spin of %2, where its last init "
+                             "reply said %3")
+                         .arg(balance_text())
+                         .arg(staked)
+                         .arg(visit_.init_credit->second));
+    }
+}
+
+// A result reply writes the server's balance, unless it was asked for before the last opening: the balance it gives
+// knows nothing of the chips placed since.
+void TableAudit::check_result_balance(const Call& result, bool is_as_given) const
+{
+    const Points balance = rig_.session().game_balance;
+    const QString table = visit_.game->screen;
+    if (visit_.opened_at && result.sent_at < *visit_.opened_at && balance != balance_before_reply_) {
+        throw Defect(QString("the %1 took a balance of %2 from a result reply that it had asked for before its last "
+                             "opening")
+                         .arg(table)
+                         .arg(balance));
+    }
+    const Points credit = result.given["credit"].toDouble();
+    const bool is_fresh = !visit_.opened_at || result.sent_at >= *visit_.opened_at;
+    if (is_as_given && is_fresh && result.given["status"] == true && balance != credit)
+        throw Defect(QString("the %1 was handed a result with a credit of %2 and kept a balance of %3")
+                         .arg(table)
+                         .arg(credit)
+                         .arg(balance));
+}
+
+// An init reply writes the server's balance, from which an automatic spin may at once take its stakes.
+void TableAudit::check_init_balance(const Call& init)
+{
+    const Points credit = init.given["credit"].toDouble();
+    const Call* bet = visit_.last_bet.get();
+    const Points staked = bet && bet->sent_at == rig_.now() ? bet->request.field("bet").toDouble() : 0;
+    if (balance_text() != number_text(subtract_points(credit, staked))) {
+        throw Defect(QString("the roulette spin showed a balance of %1 after an init reply with a credit of %2, with "
+                             "%3 staked since")
+                         .arg(balance_text())
+                         .arg(credit)
+                         .arg(staked));
+    }
+}
+
+std::optional<std::int64_t> TableAudit::round_ending_at(Moment ended_at) const
+{
+    std::optional<std::int64_t> round;
+    Duration miss = Duration::max();
+    // The clock was set by one of them, and the others differ from it by no more than their lateness.
+    for (const RoundMark& mark : visit_.marks) {
+        const std::int64_t rounds_after = std::llround(std::chrono::duration<double>(ended_at - mark.ends_by) /
+                                                       std::chrono::duration<double>(visit_.round_length));
+        const Duration off = ended_at - mark.ends_by - rounds_after * visit_.round_length;
+        if (std::chrono::abs(off) < miss) {
+            miss = std::chrono::abs(off);
+            round = mark.round + rounds_after;
+        }
+    }
+    return round;
+}
+
+// The steps that the tables are given: a timed table asks for its result at its entry, at 5 s left, and a second
+// after each "wait"; the spin asks for its play at its entry and after each result that it shows.
+bool TableAudit::is_in_step(const rig::Request& request) const
+{
+    const Moment now = rig_.now();
+    if (!visit_.game || now == visit_.began_at)
+        return visit_.game != nullptr;
+    if (request.path() == "/api/win" && visit_.round_length != 0s) {
+        const bool is_step =
+            rig_.text_of("needle.display_txt") == QString::number(roulette::RoundProfile::asks_result_at);
+        return is_step || (visit_.wait_handed_at && now - *visit_.wait_handed_at == result_wait);
+    }
+    const auto& shown = visit_.result_shown_between;
+    return request.path() == "/api/init" && shown && now - init_after_result > shown->first &&
+           now - init_after_result <= shown->second;
+}
+
+bool TableAudit::shows_bet_accepted() const
+{
+    if (visit_.round_length == 0s)
+        return false;
+    // The confirm button and the message share the table's prefix.
+    const Clip& message = rig_.control(QString(visit_.game->send).replace("Bet_Confirm", "Msg"));
+    return message.is_shown() && message.frame() == roulette::RoundMessage::bet_accepted;
+}
+
+void TableAudit::check_bet_accepted(const Call& call)
+{
+    const bool was_shown = std::exchange(visit_.shows_bet_accepted, shows_bet_accepted());
+    if (!visit_.shows_bet_accepted || was_shown)
+        return;
+    // A failure drops the stakes from the board, but their bet stays the table's last.
+    const bool is_board_kept = visit_.holds_last_bet || rig_.is_shown("roulette_networkerror");
+    const bool is_for_board = &call == visit_.last_bet.get() && call.is_accepted_on_screen && is_board_kept;
+    if (!is_for_board) {
+        throw Defect(QString("the %1 said \"bet accepted\" as the reply to %2 came, which was not for the bet on "
+                             "its board")
+                         .arg(visit_.game->screen, call.request.path()));
+    }
+}
+
+QString TableAudit::balance_text() const
+{
+    // The button that sends the stakes carries the table's prefix.
+    return rig_.text_of(QString(visit_.game->sign_of_open_stakes).replace("doubleUp_btn", "balance_txt"));
 }
 
 bool TableAudit::is_in_last_second() const
@@ -144,11 +357,12 @@ std::shared_ptr<TableAudit::Call> TableAudit::call_of(const rig::Request& reques
     return found == calls_.end() ? nullptr : *found;
 }
 
-bool TableAudit::has_call_on_way(const QString& path, Duration ago) const
+bool TableAudit::has_call_on_way(const QString& path, Duration ago, bool in_step) const
 {
     return std::ranges::any_of(calls_, [&](const auto& call) {
         const bool is_old_enough = rig_.now() - call->sent_at >= ago || call->sent_at == visit_.began_at;
-        return is_own(*call) && !call->is_delivered && call->request.path() == path && is_old_enough;
+        return is_own(*call) && !call->is_delivered && call->request.path() == path && is_old_enough &&
+               (!in_step || call->is_in_step);
     });
 }
 
@@ -166,9 +380,12 @@ void TableAudit::start_delivered(const Call& call, const QJsonObject& reply, boo
     // Until its next tick, a second later, the countdown shows what it did before.
     const int seconds_left = static_cast<int>(visit_.round_length.count()) - reply["time"].toInt();
     visit_.told_left = seconds_left;
+    visit_.marks.push_back({reply["game_play"].toInteger(), rig_.now() + std::chrono::seconds(seconds_left)});
     if (is_entry) {
-        if (reply["winNumber"].toInt(-1) >= 0)
+        if (const int number = reply["winNumber"].toInt(-1); number >= 0) {
             visit_.results.insert(reply["game_play"].toInteger());
+            visit_.told_results[reply["game_play"].toInteger()] = {number, reply["credit"].toDouble()};
+        }
     } else {
         check_balance(call, reply["credit"].toDouble());
         if (seconds_left <= roulette::RoundProfile::asks_result_at)
@@ -176,12 +393,21 @@ void TableAudit::start_delivered(const Call& call, const QJsonObject& reply, boo
     }
 }
 
-void TableAudit::win_delivered(const Call& call, const QJsonObject& reply)
+// A reply may come spoilt, and the table can go only by what it was handed.
+void TableAudit::win_delivered(const Call& call, const QJsonObject& reply, const QJsonObject& handed)
 {
-    if (reply["status"] == true)
-        visit_.results.insert(round_ended_near(*call.answered_at, visit_.round_length));
+    if (reply["status"] == true && handed["status"] == true && handed["winNumber"].isDouble()) {
+        const std::int64_t round = round_ended_near(*call.answered_at, visit_.round_length);
+        visit_.results.insert(round);
+        const QJsonValue credit = handed["credit"];
+        visit_.told_results[round] = {handed["winNumber"].toInt(),
+                                      credit.isDouble() ? std::optional(credit.toDouble()) : std::nullopt};
+    }
+    if (reply["status"] != "wait" || handed["status"] != "wait")
+        return;
+    visit_.wait_handed_at = rig_.now();
     // The clock runs out before the result is asked again, a second later.
-    if (reply["status"] == "wait" && is_in_last_second())
+    if (is_in_last_second())
         visit_.last_second_wait_at = rig_.now();
 }
 

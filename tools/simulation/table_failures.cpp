@@ -52,7 +52,7 @@ void TableAudit::judge_table_panel()
     const std::int64_t round = round_ending_before(rig_.now(), visit_.round_length);
     if (visit_.results.contains(round))
         throw Defect(QString("the %1 ended round %2 without its result, which had come").arg(table).arg(round));
-    if (has_call_on_way("/api/win", result_asked_before_end))
+    if (has_call_on_way("/api/win", result_asked_before_end, true))
         return excuse("table rounds whose result was on its way at their end");
     if (visit_.last_second_wait_at && rig_.now() - *visit_.last_second_wait_at <= 2s)
         return excuse("table rounds whose result the server said to wait for in their last second");
@@ -81,7 +81,7 @@ bool TableAudit::is_play_closed_by_earlier_visit(const Call& bet) const
     if (!is_refused_bet || !visit_.play || bet.request.field("uniqid").toDouble() != visit_.play->first)
         return false;
     return std::ranges::any_of(calls_, [&](const auto& call) {
-        return call->request.path() == "/api/init" && !is_own(*call) && call->answered_at &&
+        return call->request.path() == "/api/init" && !is_own(*call) && call->is_in_step && call->answered_at &&
                *call->answered_at > visit_.play->second && *call->answered_at < *bet.answered_at;
     });
 }

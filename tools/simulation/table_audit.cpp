@@ -15,6 +15,8 @@ namespace {
 
 // Nothing asks about a call once it is this old.
 constexpr Duration call_memory = 10min;
+// The server draws a round's result this long before the round's end.
+constexpr Duration drawn_before_end = 5s;
 // A table asks for its result again this long after it was told to wait.
 constexpr Duration result_wait = 1s;
 // The roulette spin asks for its next play this long after it has shown a result.
@@ -72,6 +74,8 @@ void TableAudit::sent(const rig::Request& request)
     const std::int64_t round = request.field("game_play").toLongLong(&names_round);
     if (names_round && !visit_.results.empty() && round <= *visit_.results.rbegin())
         throw Defect(QString("a bet on round %1 was sent after its result had come").arg(round));
+    if (names_round)
+        check_bet_in_time(round);
 }
 
 void TableAudit::answered(const rig::Request& request, const QJsonObject& reply)
@@ -107,6 +111,10 @@ void TableAudit::delivered(const rig::Request& request, const QJsonObject& given
     }
     if (is_as_given && path == "/api/start" && (is_own(*call) || is_entry))
         start_delivered(*call, given, is_entry);
+    else if (is_told && path == "/api/start" && (is_own(*call) || is_entry) && !visit_.is_clock_spoilt) {
+        visit_.is_clock_spoilt = true;
+        excuse("table visits whose clock a spoilt start reply may have set");
+    }
     if (handed && path == "/api/win" && is_own(*call)) {
         win_delivered(*call, given, *handed);
         check_result_balance(*call, is_as_given);
@@ -135,8 +143,10 @@ void TableAudit::check_screen()
         visit_.shown_left = countdown.toInt();
         visit_.told_left.reset();
         // Ticks that a stall held back are still being made up for.
-        if (!is_catching_up())
+        if (!is_catching_up()) {
             visit_.clock_ends_at = rig_.now() + std::chrono::seconds(*visit_.shown_left);
+            check_clock();
+        }
     }
     if (visit_.game && stakes_on_show(rig_) == 0)
         visit_.holds_last_bet = false;
@@ -308,6 +318,51 @@ bool TableAudit::is_in_step(const rig::Request& request) const
     const auto& shown = visit_.result_shown_between;
     return request.path() == "/api/init" && shown && now - init_after_result > shown->first &&
            now - init_after_result <= shown->second;
+}
+
+// A table learns where the server's round stands only from its start replies, each of which the server answered
+// before it came. So the table can tell by when, at the latest, the server's round has ended.
+std::optional<Moment> TableAudit::latest_end_of(std::int64_t round) const
+{
+    std::optional<Moment> ends_by;
+    for (const RoundMark& mark : visit_.marks) {
+        const Moment by = mark.ends_by + (round - mark.round) * visit_.round_length;
+        ends_by = std::min(ends_by.value_or(by), by);
+    }
+    return ends_by;
+}
+
+// A clock that runs later than that would keep betting open on a round that the server may have drawn.
+void TableAudit::check_clock() const
+{
+    if (visit_.is_clock_spoilt)
+        return;
+    const std::optional<std::int64_t> round = round_ending_at(*visit_.clock_ends_at);
+    const std::optional<Moment> ends_by = round ? latest_end_of(*round) : std::nullopt;
+    // The countdown changed with a tick since the last look, and so the clock ends no earlier than this.
+    const Moment ends_after = last_look_at_ + std::chrono::seconds(*visit_.shown_left);
+    if (ends_by && ends_after > *ends_by) {
+        const std::chrono::duration<double> late = ends_after - *ends_by;
+        throw Defect(QString("the %1's clock ends round %2 at least %3 s later than its start replies allow")
+                         .arg(visit_.game->screen)
+                         .arg(*round)
+                         .arg(late.count(), 0, 'f', 3));
+    }
+}
+
+void TableAudit::check_bet_in_time(std::int64_t round)
+{
+    const std::optional<Moment> ends_by = latest_end_of(round);
+    if (!ends_by || visit_.is_clock_spoilt || rig_.now() <= *ends_by - drawn_before_end)
+        return;
+    // The app ran none of its ticks while it was stalled, and then all of them at once.
+    if (is_catching_up())
+        return excuse("table bets that a stall held back until their round was drawn");
+    const std::chrono::duration<double> late = rig_.now() - (*ends_by - drawn_before_end);
+    throw Defect(QString("a bet on round %1 was sent %2 s after the server had drawn that round, by what the table's "
+                         "start replies told it")
+                     .arg(round)
+                     .arg(late.count(), 0, 'f', 1));
 }
 
 bool TableAudit::shows_bet_accepted() const

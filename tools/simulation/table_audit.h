@@ -1,6 +1,7 @@
 // What must hold at the green table, the blue table and the roulette spin, whatever the network does, and what is
 // left of it when the network only delays. Each result that lands is the one the table was given for that round, with
-// the balance of the same reply, and "bet accepted" shows only for the bet on the board.
+// the balance of the same reply; "bet accepted" shows only for the bet on the board; and a timed table's clock never
+// runs later than its start replies allow, so that no bet goes out after the server has drawn the round it names.
 #pragma once
 
 #include "tools/rig/practice_rig.h"
@@ -75,6 +76,8 @@ private:
         // When a reply last told the table to wait for its result, and when its betting last opened.
         std::optional<Moment> wait_handed_at;
         std::optional<Moment> opened_at;
+        // A start reply came spoilt in a way that the table may not have seen, and set its clock by a wrong count.
+        bool is_clock_spoilt = false;
         bool is_entered_late = false;
         bool shows_bet_accepted = false;
         std::shared_ptr<Call> last_bet;
@@ -105,6 +108,9 @@ private:
     // The round that the table's clock ran out on at `ended_at`, as the start replies that it was handed name rounds.
     std::optional<std::int64_t> round_ending_at(Moment ended_at) const;
     bool is_in_step(const rig::Request& request) const;
+    std::optional<Moment> latest_end_of(std::int64_t round) const;
+    void check_clock() const;
+    void check_bet_in_time(std::int64_t round);
     bool shows_bet_accepted() const;
     void check_bet_accepted(const Call& call);
     void check_init_balance(const Call& init);

@@ -102,7 +102,8 @@ void TableAudit::delivered(const rig::Request& request, const QJsonObject& given
     const QString path = request.path();
     // The lobby's start reply shows the table, and its request stays the lobby's.
     const bool is_entry = visit_.game && visit_.began_at == rig_.now() && path == "/api/start" &&
-                          game_id_of(request) == visit_.game->game_id && !is_own(*call);
+                          game_id_of(request) == visit_.game->game_id && !is_own(*call) &&
+                          !std::exchange(visit_.has_entry_reply, true);
     const bool is_told = handed && (*handed)["status"] == true;
     // A stall held the reply that shows the table, whose clock then starts as late as the stall was long.
     if (is_entry && is_catching_up()) {
@@ -140,7 +141,9 @@ void TableAudit::check_screen()
     follow_landing();
     const QString countdown = visit_.round_length != 0s ? rig_.text_of("needle.display_txt") : QString();
     if (countdown != std::exchange(visit_.countdown, countdown) && !countdown.isEmpty()) {
-        visit_.shown_left = countdown.toInt();
+        const std::optional<int> shown_before = std::exchange(visit_.shown_left, countdown.toInt());
+        if (shown_before > roulette::RoundProfile::closes_at && visit_.shown_left <= roulette::RoundProfile::closes_at)
+            visit_.closed_at = rig_.now();
         visit_.told_left.reset();
         // Ticks that a stall held back are still being made up for.
         if (!is_catching_up()) {
@@ -435,7 +438,10 @@ void TableAudit::start_delivered(const Call& call, const QJsonObject& reply, boo
     // Until its next tick, a second later, the countdown shows what it did before.
     const int seconds_left = static_cast<int>(visit_.round_length.count()) - reply["time"].toInt();
     visit_.told_left = seconds_left;
-    visit_.marks.push_back({reply["game_play"].toInteger(), rig_.now() + std::chrono::seconds(seconds_left)});
+    // The table takes no start reply that was asked before its betting last closed, so such a reply tells its clock
+    // nothing.
+    if (is_entry || !visit_.closed_at || *visit_.closed_at < call.sent_at)
+        visit_.marks.push_back({reply["game_play"].toInteger(), rig_.now() + std::chrono::seconds(seconds_left)});
     if (is_entry) {
         if (const int number = reply["winNumber"].toInt(-1); number >= 0) {
             visit_.results.insert(reply["game_play"].toInteger());

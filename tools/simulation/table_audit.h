@@ -76,9 +76,14 @@ private:
         // When a reply last told the table to wait for its result, and when its betting last opened.
         std::optional<Moment> wait_handed_at;
         std::optional<Moment> opened_at;
+        // When its countdown last reached the closing of betting.
+        std::optional<Moment> closed_at;
         // A start reply came spoilt in a way that the table may not have seen, and set its clock by a wrong count.
         bool is_clock_spoilt = false;
         bool is_entered_late = false;
+        // The lobby's start reply that showed the table has come. Another one for the same game may come at the same
+        // moment, to a lobby that the table has already replaced, and the table never hears of it.
+        bool has_entry_reply = false;
         bool shows_bet_accepted = false;
         std::shared_ptr<Call> last_bet;
         // Whether the board still carries the stakes of the last bet.

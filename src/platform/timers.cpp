@@ -100,6 +100,15 @@ void RoundClock::start_next(int seconds)
     start_from(end_, seconds);
 }
 
+int RoundClock::end_at(Moment end)
+{
+    end_ = end;
+    const auto seconds_left = static_cast<int>(std::chrono::ceil<std::chrono::seconds>(end_ - time_.now()).count());
+    assert(seconds_left > 0);
+    await_tick(seconds_left - 1);
+    return seconds_left;
+}
+
 void RoundClock::stop()
 {
     timer_.stop();

@@ -49,7 +49,12 @@ public:
     void start(int seconds);
     // Starts from the moment at which the last round was due to end.
     void start_next(int seconds);
+    // Moves the end of the running count, which then ticks on the whole seconds before it that are still to come.
+    // Returns the seconds left as the countdown shows them until its next tick.
+    int end_at(Moment end);
     void stop();
+
+    Moment end() const { return end_; }
 
 private:
     void start_from(Moment start, int seconds);

@@ -17,12 +17,6 @@ QStringList how_to_play(const RoundProfile& round)
             "CONFIRM BET sends your chips early and is final. Otherwise they are sent when betting closes."};
 }
 
-// Rounded down, as the round clock counts them.
-int whole_seconds(Duration duration)
-{
-    return static_cast<int>(std::chrono::floor<std::chrono::seconds>(duration).count());
-}
-
 } // namespace
 
 TimedTable::TimedTable(Visit& visit, const TableProfile& profile, const RoundProfile& round, const RoundStart& start,
@@ -164,12 +158,12 @@ void TimedTable::ask_start()
         start_request(visit_.session, table_.profile.game_id),
         [seconds = round_.round_seconds](const Reply& reply) { return read_start_reply(reply, seconds); },
         [this, asked = progress_, asked_at = visit_.time.now()](const StartReply& reply) {
-            reply.refused ? fail() : realign(reply, asked, whole_seconds(visit_.time.now() - asked_at));
+            reply.refused ? fail() : realign(reply, asked, visit_.time.now() - asked_at);
         },
         [this](Failure) { fail(); });
 }
 
-void TimedTable::realign(const StartReply& reply, const Progress& asked, int seconds_since_asked)
+void TimedTable::realign(const StartReply& reply, const Progress& asked, Duration since_asked)
 {
     // Out of date: a start asked before betting closed would set the clock back into a round that the server has drawn
     // or is about to draw, and undo its result if that has come. A start that names the round just landed is no newer.
@@ -182,12 +176,12 @@ void TimedTable::realign(const StartReply& reply, const Progress& asked, int sec
     // The server's round stood where the reply says at some moment after the request, so it has run on since by no more
     // than the time since the request. A clock within those bounds is as right as the reply can tell and goes on as it
     // is; one outside them goes to the nearer bound.
-    const int reported = reply.round->seconds_left;
-    const int seconds_left = std::clamp(time_remaining_, reported - seconds_since_asked, reported);
-    if (seconds_left != time_remaining_) {
-        time_remaining_ = seconds_left;
-        clock_.start(time_remaining_);
-    }
+    // Reckoned in moments, not whole seconds, so that a clock moved up to the lower bound ends less than a second
+    // later than any earlier reply allows, whose `time` counted whole seconds.
+    const Moment reported_end = visit_.time.now() + std::chrono::seconds(reply.round->seconds_left);
+    const Moment end = std::clamp(clock_.end(), reported_end - since_asked, reported_end);
+    if (end != clock_.end())
+        time_remaining_ = clock_.end_at(end);
 
     // With the closing step jumped over, nothing else would forget the last result or end an open betting.
     const bool skips_closing = time_remaining_ <= RoundProfile::closes_at;

@@ -36,8 +36,8 @@ private:
     void follow_result();
 
     void ask_start();
-    // `asked` is how far the table had come when the start was asked, and the reply came `seconds_since_asked` later.
-    void realign(const StartReply& reply, const Progress& asked, int seconds_since_asked);
+    // `asked` is how far the table had come when the start was asked, and the reply came `since_asked` later.
+    void realign(const StartReply& reply, const Progress& asked, Duration since_asked);
     // The round that betting is open for has an id of its own, not yet that of a round that has landed.
     bool is_named() const { return game_play_ != landed_play_; }
     void send_stakes();

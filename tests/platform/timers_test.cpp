@@ -97,6 +97,25 @@ TEST_F(Timers, ARoundClockCatchesUpAndStartsTheNextRoundFromWhenTheLastWasDue)
     EXPECT_EQ(log.back(), 59);
 }
 
+TEST_F(Timers, ARoundClockWhoseEndIsMovedTicksOnlyOnTheWholeSecondsBeforeItThatAreStillToCome)
+{
+    RoundClock clock(
+        time, [&](int seconds_left) { log.push_back(seconds_left); }, [&] { log.push_back(-1); });
+    clock.start(10);
+    advance(2500ms);
+    ASSERT_THAT(log, ElementsAre(9, 8));
+
+    for (const auto& [moved_by, shown] : std::vector<std::pair<Duration, int>>{{-3200ms, 5}, {+4500ms, 9}}) {
+        SCOPED_TRACE(moved_by.count());
+        log.clear();
+        const Moment end = clock.end() + moved_by;
+        EXPECT_EQ(clock.end_at(end), shown) << "what the countdown shows until its next tick";
+        advance(end - now() - std::chrono::seconds(shown - 1));
+        EXPECT_THAT(log, ElementsAre(shown - 1)) << "the next tick falls a whole number of seconds before the end";
+        EXPECT_EQ(clock.end(), end);
+    }
+}
+
 TEST_F(Timers, ARoundClockStoppedInItsLastTickDoesNotEnd)
 {
     RoundClock clock(

@@ -97,20 +97,25 @@ TEST(LateReplies, AStartReplyMovesTheClockOnlyAsFarAsItsLatenessAllows)
     struct Case {
         const char* what;
         const TimedTableSeat& seat;
-        int late;     // seconds from the request to the reply
-        int answered; // and to the server's answer
+        std::chrono::milliseconds late; // from the request to the reply
+        int answered;                   // seconds from the request to the server's answer
         int time;
         int next_tick;
+        // What the countdown shows this long after the reply.
+        std::chrono::milliseconds looked_after = 1s;
     };
     const std::vector<Case> cases{
-        {"held on its way back", green_seat, 45, 0, 10, 24},
-        {"held on its way back", green_seat, 55, 0, 10, 14},
-        {"held on its way back", blue_seat, 20, 0, 10, 29},
-        {"prompt, with the table ahead", green_seat, 0, 0, 9, 70},
-        {"prompt, with the table ahead", blue_seat, 0, 0, 4, 55},
-        {"prompt, with the table behind", green_seat, 0, 0, 14, 65},
-        {"late, with the table further ahead", green_seat, 5, 0, 2, 72},
-        {"late, with the table further behind", blue_seat, 12, 12, 27, 32},
+        {"held on its way back", green_seat, 45s, 0, 10, 24},
+        {"held on its way back", green_seat, 55s, 0, 10, 14},
+        {"held on its way back", blue_seat, 20s, 0, 10, 29},
+        {"prompt, with the table ahead", green_seat, 0s, 0, 9, 70},
+        {"prompt, with the table ahead", blue_seat, 0s, 0, 4, 55},
+        {"prompt, with the table behind", green_seat, 0s, 0, 14, 65},
+        {"late, with the table further ahead", green_seat, 5s, 0, 2, 72},
+        {"late, with the table further behind", blue_seat, 12s, 12, 27, 32},
+        // Moved to the round's end at the earliest, to the moment, and so ticking half a second sooner than a clock
+        // started afresh from the reply.
+        {"late by a fraction, with the table ahead", green_seat, 2500ms, 0, 7, 70, 600ms},
     };
     for (const Case& with : cases) {
         SCOPED_TRACE(with.seat.prefix + with.what + ' ' + QString::number(with.time));
@@ -121,9 +126,9 @@ TEST(LateReplies, AStartReplyMovesTheClockOnlyAsFarAsItsLatenessAllows)
             const Request start = player.server.only_request("/api/start");
             const Moment round_started = player.now() + std::chrono::seconds(with.answered - with.time);
 
-            player.advance(std::chrono::seconds(with.late));
+            player.advance(with.late);
             start.reply({{"status", true}, {"credit", 1000}, {"game_play", "500"}, {"time", with.time}});
-            player.advance(1s);
+            player.advance(with.looked_after);
             EXPECT_EQ(player.text_of("display_txt"), QString::number(with.next_tick));
 
             player.advance_until([&] { return player.is_open(); });

@@ -21,6 +21,8 @@ constexpr Duration drawn_before_end = 5s;
 constexpr Duration result_wait = 1s;
 // The roulette spin asks for its next play this long after it has shown a result.
 constexpr Duration init_after_result = 2s;
+// The unit of a start reply's `time`.
+constexpr Duration whole_second = 1s;
 
 QString game_id_of(const rig::Request& request)
 {
@@ -344,7 +346,9 @@ void TableAudit::check_clock() const
     const std::optional<Moment> ends_by = round ? latest_end_of(*round) : std::nullopt;
     // The countdown changed with a tick since the last look, and so the clock ends no earlier than this.
     const Moment ends_after = last_look_at_ + std::chrono::seconds(*visit_.shown_left);
-    if (ends_by && ends_after > *ends_by) {
+    // A reply's `time` counts whole seconds, rounded down, so a table moved as far as a later reply allows may end its
+    // round up to a second after an earlier one's bound, never more.
+    if (ends_by && ends_after >= *ends_by + whole_second) {
         const std::chrono::duration<double> late = ends_after - *ends_by;
         throw Defect(QString("the %1's clock ends round %2 at least %3 s later than its start replies allow")
                          .arg(visit_.game->screen)

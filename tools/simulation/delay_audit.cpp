@@ -70,6 +70,7 @@ void DelayAudit::player_acted()
     // A visit starts afresh from its start reply.
     newest_result_.clear();
     kept_from_betting_ = {};
+    stakes_waiting_ = {};
     is_open_look_belied_ = false;
 }
 
@@ -185,17 +186,27 @@ void DelayAudit::follow_screen(const QString& cause, bool is_excused)
 // arming its spots, and so costs a second or two, but a board that takes no stake at all keeps the count growing.
 // Stakes on show excuse the wait only on a board that looks closed, as it does from the bet's send to its settlement:
 // the careful player sends at once what it stakes, so stakes that stay on a board open to bets have not gone out.
+// Nor do they excuse it for long. Their result is asked for from 5 s before their round's end, so from any moment of
+// the round the request goes out within a round's length, and a corrected round runs longer by a few seconds only.
+// Once nothing has been on its way for longer than a round, the stakes wait on nothing, and the time counts.
 void DelayAudit::check_bet_is_possible(Duration passed)
 {
     const GameGuide* game = guide_to(rig_);
     const bool is_fun_game = game && !game->take.isEmpty();
     const bool has_stakes = is_fun_game && rig_.text_of(game->total).toDouble() != 0;
     const bool looks_open = is_fun_game && is_betting_open(rig_, *game);
+    const bool is_quiet = !has_calls_on_way() && rig_.now() > refused_round_ends_by_ &&
+                          !(is_fun_game && rig_.control(game->take).is_playing());
     is_open_look_belied_ = is_open_look_belied_ && looks_open && !has_stakes;
-    const bool is_kept = is_fun_game && (looks_open ? has_stakes || is_open_look_belied_ : !has_stakes) &&
-                         !has_calls_on_way() && rig_.now() > refused_round_ends_by_ &&
-                         !rig_.control(game->take).is_playing() && rig_.session().game_balance >= smallest_stake;
+    const bool stakes_wait = is_fun_game && !looks_open && has_stakes && is_quiet;
+    stakes_waiting_ = stakes_wait ? stakes_waiting_ + passed : Duration{};
+    const bool stakes_wait_on_nothing = stakes_wait && stakes_waiting_ > game->round;
+    const bool is_kept =
+        stakes_wait_on_nothing || (is_fun_game && (looks_open ? has_stakes || is_open_look_belied_ : !has_stakes) &&
+                                   is_quiet && rig_.session().game_balance >= smallest_stake);
     kept_from_betting_ = is_kept ? kept_from_betting_ + passed : Duration{};
+    if (stakes_wait_on_nothing && kept_from_betting_ > longest_wait_for_betting)
+        throw Defect("stakes on a closed board have waited a round and 30 s for their result, with nothing on its way");
     if (kept_from_betting_ > longest_wait_for_betting)
         throw Defect("the player has been kept from betting for 30 s, with nothing on its way");
 }

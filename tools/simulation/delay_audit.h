@@ -49,6 +49,8 @@ private:
     std::vector<std::weak_ptr<Clip>> calls_on_way_;
     // How long the player has been kept from betting, with nothing on its way that could explain it.
     Duration kept_from_betting_{};
+    // How long stakes have stood on a board closed to bets, with nothing on its way.
+    Duration stakes_waiting_{};
     // Betting looks open, but a press on the spot has found it closed.
     bool is_open_look_belied_ = false;
     // After a bet refused with "fail" the round takes only that bet again, and no new stake once it is cancelled.

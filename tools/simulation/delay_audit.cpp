@@ -13,6 +13,8 @@ namespace {
 
 // Longer than a spin, and than the seconds between a late settlement and the result's asking.
 constexpr Duration longest_wait_for_betting = 30s;
+// A second after a "wait", and a second more for good measure.
+constexpr Duration longest_wait_to_ask_again = 2s;
 
 const QStringList calls_that_hold_betting{"/api/bet", "/api/win", "/api/take"};
 
@@ -86,6 +88,10 @@ void DelayAudit::sent(const rig::Request& request)
         return;
     if (calls_that_hold_betting.contains(request.path()))
         calls_on_way_.push_back(rig_.stage.scene().weak_from_this());
+    if (request.path() == "/api/win") {
+        newest_result_request_ = {rig_.stage.scene().weak_from_this(), request};
+        result_asked_again_by_.reset();
+    }
     if (request.path() != "/api/bet")
         return;
     kept_from_betting_ = {};
@@ -127,6 +133,8 @@ void DelayAudit::delivered(const rig::Request& request, const QJsonObject& reply
     if (const auto call = std::ranges::find_if(calls_on_way_, is_sender); holds_betting && call != calls_on_way_.end())
         calls_on_way_.erase(call);
     const bool reaches_screen = sender.lock().get() == &rig_.stage.scene();
+    if (game)
+        follow_result_requests(request, reply, reaches_screen);
     if (game && reaches_screen && path == "/api/bet" && reply["status"] == "fail")
         refused_round_ends_by_ = rig_.now() + game->round_length;
     if (game && reaches_screen && path == "/api/win" && reply["status"] == true) {
@@ -159,6 +167,30 @@ void DelayAudit::check_screen(Duration passed)
 {
     follow_screen("by itself");
     check_bet_is_possible(passed);
+    check_result_asked_again();
+}
+
+// There is no end to the waits: each one is followed by a request a second later, until a result comes. A take reply
+// may end the poll, where it tells of a round after the one whose result was asked for, and leaving the screen does.
+void DelayAudit::follow_result_requests(const rig::Request& request, const QJsonObject& reply, bool reaches_screen)
+{
+    if (!reaches_screen)
+        return;
+    if (request.path() == "/api/take") {
+        newest_result_request_.reset();
+        result_asked_again_by_.reset();
+    }
+    const bool is_newest = newest_result_request_ && newest_result_request_->request.is(request);
+    if (request.path() == "/api/win" && is_newest && reply["status"] == "wait")
+        result_asked_again_by_ = rig_.now() + longest_wait_to_ask_again;
+}
+
+void DelayAudit::check_result_asked_again() const
+{
+    const bool is_on_show =
+        newest_result_request_ && newest_result_request_->sender.lock().get() == &rig_.stage.scene();
+    if (is_on_show && result_asked_again_by_ && rig_.now() > *result_asked_again_by_)
+        throw Defect("a result that got \"wait\" was not asked for again within 2 s");
 }
 
 void DelayAudit::follow_screen(const QString& cause, bool is_excused)

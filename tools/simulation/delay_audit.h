@@ -30,6 +30,9 @@ private:
     // A departure that `is_excused` is counted rather than taken for a defect.
     void follow_screen(const QString& cause, bool is_excused = false);
     void check_bet_is_possible(Duration passed);
+    // A result that got "wait" is asked for again a second later, as often as it gets one, while its screen is shown.
+    void follow_result_requests(const rig::Request& request, const QJsonObject& reply, bool reaches_screen);
+    void check_result_asked_again() const;
     bool has_calls_on_way() const;
     // Whether a result answered at `answered_at` pays on a bet that an earlier start of the app sent, and that the
     // server took after it answered the start reply that the game on show was built from. The app of today cannot know
@@ -47,6 +50,14 @@ private:
     std::map<QString, std::int64_t> newest_result_;
     // The screens whose bet, result and take calls are on their way, one for each call.
     std::vector<std::weak_ptr<Clip>> calls_on_way_;
+    // The newest result request, whose "wait" alone the game heeds: a poll drops the replies of the one before.
+    struct ResultRequest {
+        std::weak_ptr<Clip> sender;
+        rig::Request request;
+    };
+    std::optional<ResultRequest> newest_result_request_;
+    // By when the screen that got "wait" for its newest result request has to ask again.
+    std::optional<Moment> result_asked_again_by_;
     // How long the player has been kept from betting, with nothing on its way that could explain it.
     Duration kept_from_betting_{};
     // How long stakes have stood on a board closed to bets, with nothing on its way.

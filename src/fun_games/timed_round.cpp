@@ -17,6 +17,7 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
     , clock_(
           visit.time, [this](int seconds_left) { tick(seconds_left); }, [this] { end_round(); })
     , time_remaining_(start_.seconds_left)
+    , clock_round_(start_.game_play)
     , game_play_(start_.game_play)
     , poll_(
           visit, profile, [this](const RoundResult& result) { store_result(result); }, [this] { give_up_result(); },
@@ -159,6 +160,7 @@ void TimedRound::end_round()
             controls_.say(profile_.texts.round_end_with_win);
     }
     ++rounds_ended_;
+    ++clock_round_;
     const int next_round_seconds = profile_.round_seconds + std::exchange(time_fix_, 0);
     clock_.start_next(next_round_seconds);
     // A reply between now and the first tick belongs to the new round, and must not see the 0 of the last.
@@ -262,6 +264,8 @@ bool TimedRound::complete_take(const TakeReply& reply)
         bet_ == Bet::accepted && rounds_ended_ == 0 && reply.game_play && running == start_.game_play;
     visit_.session.game_balance = reply.balance;
     game_play_ = running;
+    if (reply.game_play && *reply.game_play > clock_round_)
+        end_round_ended_at_server(*reply.game_play);
     won_amount_ = 0;
     controls_.total_won.set_text("0");
     const bool was_waiting = std::exchange(game_rotation_wait_, false);
@@ -296,6 +300,21 @@ bool TimedRound::complete_take(const TakeReply& reply)
         ask_result();
     }
     return true;
+}
+
+// The reply names a round after the one that the clock runs: the clock is behind, and its round is over at the server,
+// whose balance holds that round's win. No result is asked for it, since it would be weighed as the next round's; the
+// round ends here now, with nothing to spin. The server began its running round before it answered, so a whole round
+// from now ends no sooner than the server's, and a correction measured on the clock before is spent.
+void TimedRound::end_round_ended_at_server(double running_at_server)
+{
+    if (controls_.time_blink)
+        controls_.time_blink->go_to_and_stop(1);
+    ++rounds_ended_;
+    clock_round_ = running_at_server;
+    time_fix_ = 0;
+    time_remaining_ = profile_.round_seconds;
+    clock_.start(time_remaining_);
 }
 
 void TimedRound::put_gift_box_away()

@@ -68,6 +68,7 @@ private:
     void settle(const Draw& draw);
     void settle_loss();
     bool complete_take(const TakeReply& reply);
+    void end_round_ended_at_server(double running_at_server);
     void put_gift_box_away();
     void leave();
 
@@ -118,6 +119,7 @@ private:
     int time_fix_ = 0;
     int rounds_ended_ = 0;
     int rounds_ended_at_take_send_ = 0;
+    double clock_round_; // the server's id for the round that the clock runs
     double game_play_;
 
     ResultPoll poll_;

@@ -64,7 +64,7 @@ TEST_F(RoundTakeTest, ATakeRoundsLaterEndsTheWaitAndRejoinsTheRunningRound)
     EXPECT_FALSE(is_shown("giftBox"));
     run_to(0);
     run_to(40);
-    grant_take(1195);
+    answer_take(41, 1195);
     run_to(39);
     EXPECT_THAT((QStringList{countdown(), stake_on(3), total_bet(), text_of("hst_0")}),
                 ElementsAre("0 : 39", "", "0", "4"));
@@ -74,7 +74,7 @@ TEST_F(RoundTakeTest, ATakeRoundsLaterEndsTheWaitAndRejoinsTheRunningRound)
     const Request request = server.last_request("/api/bet");
     EXPECT_EQ(request.field("bet_values"), "[0,0,0,5,0,0,0,0,0,0]");
     EXPECT_EQ(request.field("current_balance"), "1190");
-    EXPECT_EQ(request.field("game_play"), "78") << "the round that ended while the take was on its way is counted on";
+    EXPECT_EQ(request.field("game_play"), "42") << "the round that ended while the take was on its way is counted on";
 }
 
 TEST_F(RoundTakeTest, ATakeAnsweredBeforeTheServerEndedTheWinningRoundTakesNothing)
@@ -214,6 +214,57 @@ TEST(RoundTakeReply, AsksForTheRunningRoundsResultWhenItComesAfterTheTickThatWou
     }
 }
 
+// The start reply was slow, so the clock runs behind the server's: round 40, on which the server holds 5 on 7, still
+// has some seconds left here when the take's reply says that round 41 runs. Round 40 is over at the server, and its
+// win of 50 is in the reply's balance. Whatever result is asked for meanwhile is answered as the server answers it,
+// with round 40's draw. That round is not weighed as round 41's, nor spun: round 41 starts here at once, and runs a
+// whole round. A correction that the time reply brought was measured on the clock before, and is not added to round 42.
+TEST(RoundTakeReply, FromTheRoundAfterTheClocksEndsTheClocksRound)
+{
+    struct Case {
+        int answered_at;    // seconds left here
+        int server_seconds; // by the time reply at 30 seconds left
+    };
+    const auto play = [](const Case& row) {
+        TargetPlayer player;
+        player.join(40, {{"fortune_won_amount", 10}, {"fortune_total_bet", 5}, {"bet7_value", 5}});
+        player.click("fortune_take_btn");
+        player.run_to(30);
+        player.server.last_request("/api/time").reply({{"seconds", row.server_seconds}});
+        player.run_to(row.answered_at);
+        player.answer_take(41, 1055);
+        const Moment answered = player.now();
+        EXPECT_FALSE(player.control("time_blink").is_playing());
+        player.advance(std::chrono::seconds(row.answered_at + 1));
+        for (const Request& request : player.server.requests("/api/win"))
+            request.reply({{"status", true}, {"winNumber", 7}, {"winAmount", 50}, {"history", QJsonArray{7}}});
+        ASSERT_EQ(player.screen(), "fun_target") << "round 40's draw is weighed against round 41's stakes";
+        EXPECT_EQ(player.countdown(), "0 : " + QString::number(59 - row.answered_at));
+        player.finish_spin();
+        EXPECT_EQ(player.total_won(), "0") << "round 40's win came with the take";
+
+        player.bet(4, 1);
+        EXPECT_EQ(player.server.last_request("/api/bet").field("game_play"), "41");
+        const int asked = player.server.count("/api/win");
+        player.advance_until([&] { return player.server.count("/api/win") > asked; });
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(player.now() - answered), 55s);
+        player.draw(4, 10);
+        player.advance(5s);
+        player.finish_spin();
+        EXPECT_EQ(player.total_won(), "10") << "round 41's result is weighed against its own stake";
+
+        const int timed = player.server.count("/api/time");
+        player.advance_until([&] { return player.server.count("/api/time") > timed; });
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(player.now() - answered), 90s)
+            << "round 42's time is asked for at 30 seconds left";
+    };
+    for (const Case& row : {Case{3, 30}, Case{8, 30}, Case{13, 30}, Case{20, 30}, Case{3, 34}}) {
+        SCOPED_TRACE(testing::Message() << "answered at " << row.answered_at << " s left, " << row.server_seconds
+                                        << " s at the server at 30");
+        play(row);
+    }
+}
+
 TEST_F(RoundTakeTest, ATakeLeavesTheStakesThatTheServerHoldsOnTheRunningRound)
 {
     join(40, {{"fortune_won_amount", 50}, {"fortune_total_bet", 1}, {"bet4_value", 1}});
@@ -237,7 +288,7 @@ TEST_F(RoundTakeTest, ThePreviousBetCostsWhatItPutsOnTheBoard)
 {
     join(40, {{"fortune_won_amount", 50}, {"fortune_total_bet", 70}, {"bet2_value", 30}});
     click("fortune_take_btn");
-    grant_take(1050);
+    answer_take(41, 1050);
     click("fortune_previous_btn");
     EXPECT_THAT((QStringList{stake_on(2), total_bet(), balance()}), ElementsAre("30", "30", "1020.00"));
 }

@@ -23,6 +23,7 @@ void TargetPlayer::join(int seconds_left, const QJsonObject& keys)
     for (const QString& key : keys.keys())
         reply[key] = keys[key];
     enter("Btn_funtarget", reply);
+    first_round_ = reply["game_play"].toInt();
     first_round_end_ = now() + std::chrono::seconds(seconds_left);
 }
 
@@ -79,6 +80,13 @@ void TargetPlayer::win_late()
     draw(3, 50);
     run_to(5);
     finish_spin();
+}
+
+void TargetPlayer::grant_take(Points balance)
+{
+    const int rounds_ended =
+        now() < first_round_end_ ? 0 : 1 + static_cast<int>((now() - first_round_end_) / round_length);
+    answer_take(first_round_ + rounds_ended, balance);
 }
 
 void TargetPlayer::answer_take(int game_play, Points balance)

@@ -29,8 +29,9 @@ public:
     // 41's end, and is spun; round 41's result is asked for while it turns. Returns once the spin has stopped and the
     // win waits, with that request unanswered.
     void win_late();
-    // Answers the last take: round 77 is running, and the last one drew 4 with a joker of 2.
-    void grant_take(Points balance) { answer_take(77, balance); }
+    // Answers the last take in the round that runs by the clock, as long as no round is corrected: the last one drew 4
+    // with a joker of 2.
+    void grant_take(Points balance);
     // The same with `game_play` running.
     void answer_take(int game_play, Points balance);
 
@@ -46,6 +47,7 @@ public:
     QString countdown() const { return text_of("fortune_time_txt"); }
 
 private:
+    int first_round_ = 0;
     Moment first_round_end_;
 };
 

@@ -205,6 +205,29 @@ TEST_P(EitherRoulette, ATakeReplyAfterTheTickThatWouldHaveAskedAsksForTheRunning
     EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "10") << "betting opens in round 10";
 }
 
+// The start reply was slow, so the clock runs behind the server's: round 7, on which the server holds 5 on 17, still
+// has 3 seconds left here when the take's reply says that round 8 runs. Round 7 is over at the server, and its win is
+// in the reply's balance. A result asked for meanwhile is answered as the server answers it, with round 7's draw: that
+// win is not shown again. Round 8 starts here at once.
+TEST_P(EitherRoulette, ATakeReplyFromTheRoundAfterTheClocksEndsTheClocksRound)
+{
+    sit_down({{"roulette_time", 57}, {"roulette_won_amount", 20}, {"roulette_total_bet", 5}, {"pt17_value", 5}});
+    click(own("take_btn"));
+    answer_take(1200, 17, 8);
+    const Moment taken = now();
+    advance(4s);
+    for (const Request& request : server.requests("/api/win"))
+        request.reply({{"status", true}, {"winNumber", 17}, {"winAmount", 180}});
+    advance_frames(spin_frames);
+    EXPECT_EQ(text_of(own("total_won_txt")), "0") << "round 7's win came with the take";
+    EXPECT_FALSE(is_lit("take_btn"));
+
+    start_spin({{"winNumber", 4}, {"winAmount", 0}});
+    EXPECT_EQ(now() - taken, 60s) << "round 8 runs from the reply";
+    advance_frames(spin_frames);
+    EXPECT_TRUE(is_ball_on(4));
+}
+
 TEST_P(EitherRoulette, ShowsTheWheelAndTheStakesThatTheServerHolds)
 {
     sit_down({{"roulette_total_bet", 25}, {"pt7_value", "25"}, {"win_position", 26}, {"bot_rotation_value", 400}});

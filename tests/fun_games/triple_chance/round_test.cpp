@@ -385,6 +385,33 @@ TEST_F(TripleChance, AResultThatComesDuringALateSpinIsWeighedAgainstNothingStake
     }
 }
 
+// The start reply was slow, so the clock runs behind the server's: round 0, on which the server holds 2 on 5, still has
+// 3 seconds left here when the take's reply says that round 1 runs. Round 0 is over at the server, and its win is in
+// the reply's balance. A result asked for meanwhile is answered as the server answers it, with round 0's draw: it is
+// not weighed as round 1's. Round 1 starts here at once.
+TEST_F(TripleChance, ATakeReplyFromTheRoundAfterTheClocksEndsTheClocksRound)
+{
+    enter_with(3, 1000,
+               {{"tripple_won_amount", 90}, {"tripple_total_bet", 2}, {"single_bets", QJsonArray{0, 0, 0, 0, 0, 2}}});
+    click("tripple_take_btn");
+    server.last_request("/api/take").reply({{"status", true}, {"balance", 1108}, {"game_play", 1}, {"winNumber", 305}});
+    advance(4s);
+    for (const Request& request : server.requests("/api/win"))
+        request.reply({{"status", true}, {"winNumber", 305}, {"winAmount", 18}});
+    ASSERT_EQ(screen(), "triple_chance") << "round 0's draw is weighed against round 1's stakes";
+    EXPECT_EQ(text_of("tripple_time_txt"), "01:56");
+
+    click_all({"tripple_fun_coin_5", "single_base", "single_5", "tripple_bet_ok_btn"});
+    EXPECT_EQ(server.last_request("/api/bet").field("game_play"), "1");
+    server.last_request("/api/bet").reply({{"status", true}});
+    await_clock("00:05");
+    ASSERT_EQ(server.count("/api/win"), 1);
+    server.last_request("/api/win").reply({{"status", true}, {"winNumber", 415}, {"winAmount", 45}});
+    await_clock("00:00");
+    advance(9s);
+    EXPECT_EQ(text_of("score_box.tripple_total_won_txt"), "45") << "round 1's result is weighed against its own stake";
+}
+
 TEST_F(TripleChance, AsksTheResultAtOnceWhenTheCatchUpJumpsPastItsSecond)
 {
     enter_with(31);

@@ -75,8 +75,10 @@ Call time_call(const RoundProfile& profile)
 RoundStart read_start(const RoundProfile& profile, const Reply& reply, int seconds_left)
 {
     const ReplyKeys& keys = profile.keys;
+    const std::optional<double> game_play = reply.find_number("game_play");
     return {.seconds_left = seconds_left,
-            .game_play = reply.find_number("game_play").value_or(0),
+            .game_play = game_play.value_or(0),
+            .names_round = game_play.has_value(),
             .total_bet = reply.amount(keys.total_bet),
             .won_amount = reply.amount(keys.won_amount),
             .stakes = keys.read_stakes(reply),

@@ -13,6 +13,7 @@ using Histories = std::vector<History>;
 struct RoundStart {
     int seconds_left = 0;
     double game_play = 0;
+    bool names_round = false; // else the round is 0
     Points total_bet = 0;
     Points won_amount = 0;
     std::vector<Points> stakes;

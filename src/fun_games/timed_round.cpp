@@ -17,7 +17,7 @@ TimedRound::TimedRound(Visit& visit, const RoundProfile& profile, RoundStart sta
     , clock_(
           visit.time, [this](int seconds_left) { tick(seconds_left); }, [this] { end_round(); })
     , time_remaining_(start_.seconds_left)
-    , clock_round_(start_.game_play)
+    , clock_round_(start_.names_round ? std::optional(start_.game_play) : std::nullopt)
     , game_play_(start_.game_play)
     , poll_(
           visit, profile, [this](const RoundResult& result) { store_result(result); }, [this] { give_up_result(); },
@@ -160,7 +160,8 @@ void TimedRound::end_round()
             controls_.say(profile_.texts.round_end_with_win);
     }
     ++rounds_ended_;
-    ++clock_round_;
+    if (clock_round_)
+        ++*clock_round_;
     const int next_round_seconds = profile_.round_seconds + std::exchange(time_fix_, 0);
     clock_.start_next(next_round_seconds);
     // A reply between now and the first tick belongs to the new round, and must not see the 0 of the last.
@@ -264,7 +265,7 @@ bool TimedRound::complete_take(const TakeReply& reply)
         bet_ == Bet::accepted && rounds_ended_ == 0 && reply.game_play && running == start_.game_play;
     visit_.session.game_balance = reply.balance;
     game_play_ = running;
-    if (reply.game_play && *reply.game_play > clock_round_)
+    if (reply.game_play && clock_round_ && *reply.game_play > *clock_round_)
         end_round_ended_at_server(*reply.game_play);
     won_amount_ = 0;
     controls_.total_won.set_text("0");

@@ -119,7 +119,7 @@ private:
     int time_fix_ = 0;
     int rounds_ended_ = 0;
     int rounds_ended_at_take_send_ = 0;
-    double clock_round_; // the server's id for the round that the clock runs
+    std::optional<double> clock_round_; // the server's id for the round that the clock runs, if the start named it
     double game_play_;
 
     ResultPoll poll_;

@@ -392,7 +392,10 @@ TEST_F(TripleChance, AResultThatComesDuringALateSpinIsWeighedAgainstNothingStake
 TEST_F(TripleChance, ATakeReplyFromTheRoundAfterTheClocksEndsTheClocksRound)
 {
     enter_with(3, 1000,
-               {{"tripple_won_amount", 90}, {"tripple_total_bet", 2}, {"single_bets", QJsonArray{0, 0, 0, 0, 0, 2}}});
+               {{"game_play", 0},
+                {"tripple_won_amount", 90},
+                {"tripple_total_bet", 2},
+                {"single_bets", QJsonArray{0, 0, 0, 0, 0, 2}}});
     click("tripple_take_btn");
     server.last_request("/api/take").reply({{"status", true}, {"balance", 1108}, {"game_play", 1}, {"winNumber", 305}});
     advance(4s);
@@ -410,6 +413,17 @@ TEST_F(TripleChance, ATakeReplyFromTheRoundAfterTheClocksEndsTheClocksRound)
     await_clock("00:00");
     advance(9s);
     EXPECT_EQ(text_of("score_box.tripple_total_won_txt"), "45") << "round 1's result is weighed against its own stake";
+}
+
+// A start reply that names no round cannot say which round the clock runs, so the take's reply cannot show it behind.
+TEST_F(TripleChance, ATakeReplyAfterAStartThatNamedNoRoundKeepsTheClock)
+{
+    enter_with(3, 1000, {{"tripple_won_amount", 90}});
+    click("tripple_take_btn");
+    server.last_request("/api/take").reply({{"status", true}, {"balance", 1090}, {"game_play", 1}, {"winNumber", 305}});
+    EXPECT_EQ(server.count("/api/win"), 1) << "with 3 seconds left the result is asked for at once";
+    advance(1s);
+    EXPECT_EQ(text_of("tripple_time_txt"), "00:02");
 }
 
 TEST_F(TripleChance, AsksTheResultAtOnceWhenTheCatchUpJumpsPastItsSecond)

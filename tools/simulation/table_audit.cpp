@@ -62,8 +62,11 @@ void TableAudit::sent(const rig::Request& request)
     follow_scene();
     std::erase_if(calls_,
                   [&](const auto& call) { return call->is_delivered && rig_.now() - call->sent_at > call_memory; });
-    const auto call = std::make_shared<Call>(
-        Call{.request = request, .sender = visit_.scene, .sent_at = rig_.now(), .is_in_step = is_in_step(request)});
+    const auto call = std::make_shared<Call>(Call{.request = request,
+                                                  .sender = visit_.scene,
+                                                  .sent_at = rig_.now(),
+                                                  .is_in_step = is_in_step(request),
+                                                  .openings_before = openings_until_now()});
     calls_.push_back(call);
     if (!is_own(*call) || request.path() != "/api/bet")
         return;
@@ -187,7 +190,7 @@ void TableAudit::follow_landing()
     for (; visit_.game && sounds_heard_ < sounds.size(); ++sounds_heard_) {
         const std::string& sound = sounds[sounds_heard_];
         if (sound == sound::playplease && visit_.round_length != 0s) {
-            visit_.opened_at = rig_.now();
+            ++visit_.openings;
         } else if (sound == sound::wheel_sound && visit_.round_length != 0s) {
             const std::optional<Moment> entry_end =
                 visit_.marks.empty() ? std::nullopt : std::optional(visit_.marks.front().ends_by);
@@ -197,6 +200,16 @@ void TableAudit::follow_landing()
             check_landing(QString::fromStdString(sounds[sounds_heard_ + 1]).section('_', 1).toInt());
         }
     }
+}
+
+int TableAudit::openings_until_now() const
+{
+    if (!visit_.game || visit_.round_length == 0s)
+        return visit_.openings;
+    const std::vector<std::string>& sounds = rig_.sounds.events;
+    const auto unheard =
+        sounds.begin() + static_cast<std::ptrdiff_t>(sounds.size() < sounds_heard_ ? 0 : sounds_heard_);
+    return visit_.openings + static_cast<int>(std::count(unheard, sounds.end(), sound::playplease));
 }
 
 void TableAudit::check_landing(int number)
@@ -261,14 +274,14 @@ void TableAudit::check_result_balance(const Call& result, bool is_as_given) cons
 {
     const Points balance = rig_.session().game_balance;
     const QString table = visit_.game->screen;
-    if (visit_.opened_at && result.sent_at < *visit_.opened_at && balance != balance_before_reply_) {
+    const bool is_fresh = result.openings_before == visit_.openings;
+    if (!is_fresh && balance != balance_before_reply_) {
         throw Defect(QString("the %1 took a balance of %2 from a result reply that it had asked for before its last "
                              "opening")
                          .arg(table)
                          .arg(balance));
     }
     const Points credit = result.given["credit"].toDouble();
-    const bool is_fresh = !visit_.opened_at || result.sent_at >= *visit_.opened_at;
     if (is_as_given && is_fresh && result.given["status"] == true && balance != credit)
         throw Defect(QString("the %1 was handed a result with a credit of %2 and kept a balance of %3")
                          .arg(table)

@@ -45,6 +45,9 @@ private:
         bool is_accepted_on_screen = false;
         // A result request that went at a step of the round, or an init that went as the spin's play asks for one.
         bool is_in_step = false;
+        // The openings of its table that came before it, however close: ticks made up for after a stall come at the
+        // same moment as what they send.
+        int openings_before = 0;
     };
 
     // What a start reply tells a table of the server's round: it was answered before it came, and so the round that it
@@ -73,9 +76,9 @@ private:
         // Where the countdown last said that the round ends, and where it said so as the landing began.
         std::optional<Moment> clock_ends_at;
         std::optional<Moment> landing_round_ended_at;
-        // When a reply last told the table to wait for its result, and when its betting last opened.
+        // When a reply last told the table to wait for its result, and how often its betting has opened.
         std::optional<Moment> wait_handed_at;
-        std::optional<Moment> opened_at;
+        int openings = 0;
         // When its countdown last reached the closing of betting.
         std::optional<Moment> closed_at;
         // A start reply came spoilt in a way that the table may not have seen, and set its clock by a wrong count.
@@ -108,6 +111,8 @@ private:
     bool is_catching_up() const { return stall_ended_at_ == rig_.now(); }
     void follow_scene();
     void follow_landing();
+    // How often the table's betting has opened until now, counting the openings heard since the last look.
+    int openings_until_now() const;
     void check_landing(int number);
     void check_spin_landing(int number);
     // The round that the table's clock ran out on at `ended_at`, as the start replies that it was handed name rounds.

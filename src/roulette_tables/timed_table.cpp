@@ -195,10 +195,14 @@ void TimedTable::realign(const StartReply& reply, const Progress& asked, Duratio
         if (table_.betting.is_open())
             close_betting();
     }
-    // The credit knows of the stakes on the board only if their bet went before the start was asked.
-    const bool credit_knows_stakes = stakes_sent_ && progress_.bets_sent == asked.bets_sent;
-    visit_.session.game_balance =
-        subtract_points(reply.credit, credit_knows_stakes ? 0 : table_.betting.stakes().total());
+    // The credit knows of the stakes on the board if their bet went before the start was asked. Requests need not reach
+    // the server in the order sent, so of a bet sent since, the table cannot tell whether the server booked it before
+    // or after it answered. Such stakes come off a credit that covers them, so that the balance never shows points
+    // that may be staked already. Stakes that the credit cannot cover are in it: the server takes a bet only from a
+    // balance that covers it, and a bet that it refuses takes the player back to the lobby.
+    const Points stakes = table_.betting.stakes().total();
+    const bool credit_knows_stakes = stakes_sent_ && (progress_.bets_sent == asked.bets_sent || stakes > reply.credit);
+    visit_.session.game_balance = subtract_points(reply.credit, credit_knows_stakes ? 0 : stakes);
     if (table_.betting.is_open())
         show_hand_id();
 }

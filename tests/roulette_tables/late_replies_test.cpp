@@ -29,31 +29,44 @@ TEST(LateReplies, AnAcceptanceMarksOnlyTheBetItAnswers)
     EXPECT_EQ(player.frame_of("rltGrn_60_Msg"), 5);
 }
 
-TEST(LateReplies, AStartReplysCreditKnowsOnlyTheBetsThatWentBeforeItsRequest)
+// A confirmed bet of 10 and a start reply whose request went before it or after it. The table cannot tell whether the
+// server booked a bet sent after the start was asked before or after it answered, since requests need not reach it
+// in the order sent: it takes the stakes off such a credit only where the credit covers them.
+TEST(LateReplies, AStartReplysCreditKnowsTheBetsThatWentBeforeItsRequestAndThoseItCannotCover)
 {
-    for (const bool asked_again : {false, true}) {
-        SCOPED_TRACE(asked_again ? "asked again after the bet" : "asked before the bet");
-        AtGreenTable player(71);
+    struct Case {
+        const char* what;
+        bool asked_again; // the start is asked again once the bet is with the server
+        Points balance;   // before the bet
+        Points credit;
+        Points shown;
+    };
+    const std::vector<Case> cases{
+        {"asked before the bet, answered before the server booked it", false, 1000, 1000, 990},
+        {"asked again after the bet", true, 1000, 990, 990},
+        {"asked before the bet, answered after the server booked it", false, 15, 5, 5},
+    };
+    for (const Case& with : cases) {
+        SCOPED_TRACE(with.what);
+        AtGreenTable player(71, with.balance);
         player.advance(12s);
         player.click_each({"coin12", "pt17", confirm});
         player.server.only_request("/api/bet").reply({{"status", true}});
-        EXPECT_EQ(player.balance(), "990");
+        ASSERT_EQ(player.session().game_balance, with.balance - 10);
 
         player.advance(9s);
-        if (asked_again) {
+        if (with.asked_again) {
             // A landing held up by a stall is still under way when the next round asks for its start.
             player.advance_until([&] { return player.server.count("/api/win") > 0; });
-            player.server.only_request("/api/win").reply({{"status", true}, {"credit", 990}, {"winNumber", 4}});
+            player.server.only_request("/api/win").reply({{"status", true}, {"credit", with.credit}, {"winNumber", 4}});
             player.advance(1s);
             player.stall(14s);
             player.advance(0s);
             ASSERT_EQ(player.server.count("/api/start"), 2);
             ASSERT_EQ(player.stake_on("pt17"), "10");
-            player.realign(70, 990);
-        } else {
-            player.realign(70, 1000);
         }
-        EXPECT_EQ(player.session().game_balance, 990);
+        player.realign(70, with.credit);
+        EXPECT_EQ(player.session().game_balance, with.shown);
     }
 }
 

@@ -457,8 +457,14 @@ void TableAudit::start_delivered(const Call& call, const QJsonObject& reply, boo
     visit_.told_left = seconds_left;
     // The table takes no start reply that was asked before its betting last closed, so such a reply tells its clock
     // nothing.
-    if (is_entry || !visit_.closed_at || *visit_.closed_at < call.sent_at)
+    const bool is_taken = is_entry || !visit_.closed_at || *visit_.closed_at < call.sent_at;
+    if (is_taken)
         visit_.marks.push_back({reply["game_play"].toInteger(), rig_.now() + std::chrono::seconds(seconds_left)});
+    // Its credit is newer than that of a result still to land, whose landing then shows the start reply's balance.
+    if (is_taken && !is_entry) {
+        for (auto& [round, told] : visit_.told_results)
+            told.credit.reset();
+    }
     if (is_entry) {
         if (const int number = reply["winNumber"].toInt(-1); number >= 0) {
             visit_.results.insert(reply["game_play"].toInteger());

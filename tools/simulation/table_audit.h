@@ -110,21 +110,9 @@ private:
 
     bool is_catching_up() const { return stall_ended_at_ == rig_.now(); }
     void follow_scene();
-    void follow_landing();
-    // How often the table's betting has opened until now, counting the openings heard since the last look.
-    int openings_until_now() const;
-    void check_landing(int number);
-    void check_spin_landing(int number);
-    // The round that the table's clock ran out on at `ended_at`, as the start replies that it was handed name rounds.
-    std::optional<std::int64_t> round_ending_at(Moment ended_at) const;
     bool is_in_step(const rig::Request& request) const;
-    std::optional<Moment> latest_end_of(std::int64_t round) const;
-    void check_clock() const;
-    void check_bet_in_time(std::int64_t round);
     bool shows_bet_accepted() const;
     void check_bet_accepted(const Call& call);
-    void check_init_balance(const Call& init);
-    QString balance_text() const;
     // The table's clock runs out with its next tick.
     bool is_in_last_second() const;
     bool is_own(const Call& call) const;
@@ -136,10 +124,24 @@ private:
 
     void start_delivered(const Call& call, const QJsonObject& reply, bool is_entry);
     void win_delivered(const Call& call, const QJsonObject& reply, const QJsonObject& handed);
-    void check_result_balance(const Call& result, bool is_as_given) const;
     void check_balance(const Call& start, Points credit);
 
     void check_confirmation() const;
+
+    // In table_rounds.cpp.
+    void follow_landing();
+    // How often the table's betting has opened until now, counting the openings heard since the last look.
+    int openings_until_now() const;
+    void check_landing(int number);
+    void check_spin_landing(int number);
+    void check_result_balance(const Call& result, bool is_as_given) const;
+    void check_init_balance(const Call& init);
+    QString balance_text() const;
+    // The round that the table's clock ran out on at `ended_at`, as the start replies that it was handed name rounds.
+    std::optional<std::int64_t> round_ending_at(Moment ended_at) const;
+    std::optional<Moment> latest_end_of(std::int64_t round) const;
+    void check_clock() const;
+    void check_bet_in_time(std::int64_t round);
 
     // In table_failures.cpp.
     void check_panels(const Call* just_delivered);
